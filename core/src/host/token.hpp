@@ -1,0 +1,35 @@
+// The core's view of one input token: a decoded, validated record of the flat
+// buffer. Groups keep the index of their partner delimiter so that a whole
+// group can be skipped in one step.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tarnel {
+
+using SpanId = std::uint32_t;
+inline constexpr SpanId call_site = 0;
+
+enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close };
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+
+struct Token {
+  TokenKind kind;
+  Delimiter delimiter = Delimiter::None;  // Open and Close only
+  bool joint = false;                     // Punct only
+  SpanId span = call_site;                // Open: the whole group; Close: the closing delimiter
+  std::string_view text;                  // Ident, Punct, Literal
+  std::uint32_t partner = 0;              // Open: index of its Close; Close: index of its Open
+
+  bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
+  bool is_ident(std::string_view word) const { return kind == TokenKind::Ident && text == word; }
+  bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+};
+
+// Every token of one call's input, in source order. Token texts point into the
+// caller's blob, which outlives the call.
+using TokenList = std::vector<Token>;
+
+}  // namespace tarnel

@@ -1,0 +1,46 @@
+// Builds a reply's token records in source order. Every token the macros make
+// goes through here; the adapter turns each record into a compiler token.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/token.hpp"
+#include "tarnel/tarnel.h"
+
+namespace tarnel {
+
+enum class Suffix : std::uint8_t { Isize = TARNEL_SUFFIX_ISIZE, Usize = TARNEL_SUFFIX_USIZE };
+
+class TokenSink {
+ public:
+  // Copies an input token, or a whole group given its Open, with its own span.
+  void copy(std::uint32_t input_index);
+  // Copies the trees of input[begin, end); groups cut by the range are copied
+  // by their contents.
+  void copy_range(const TokenList& input, std::uint32_t begin, std::uint32_t end);
+  void ident(std::string_view text, SpanId span = call_site);
+  void punct(char c, bool joint = false, SpanId span = call_site);
+  // A multi-character mark such as "::" or "=>": every character joint but the last.
+  void puncts(std::string_view marks, SpanId span = call_site);
+  void string(std::string_view value, SpanId span = call_site);
+  void integer(std::uint64_t value, Suffix suffix, SpanId span = call_site);
+  void open(Delimiter delimiter, SpanId span = call_site);
+  void close();
+  // Source text the host lexes into tokens carrying the call-site span.
+  void source(std::string_view text);
+
+  const std::vector<tarnel_record>& records() const { return records_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  void push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::string_view text);
+
+  std::vector<tarnel_record> records_;
+  std::string text_;
+  std::vector<Delimiter> open_groups_;
+};
+
+}  // namespace tarnel

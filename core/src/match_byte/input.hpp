@@ -1,0 +1,22 @@
+// The parsed input of one `match_byte` invocation.
+#pragma once
+
+#include <vector>
+
+#include "syntax/arm.hpp"
+#include "syntax/expr.hpp"
+#include "syntax/parse_stream.hpp"
+
+namespace tarnel::match_byte {
+
+struct MatchByte {
+  syntax::Expr discriminant;
+  std::vector<syntax::Arm> arms;
+};
+
+// input: expr ',' arm*
+// Throws ParseError on input that does not fit; throws Refusal for an arm
+// with a guard or an attribute, after the whole arm is read.
+MatchByte parse(syntax::ParseStream& in);
+
+}  // namespace tarnel::match_byte

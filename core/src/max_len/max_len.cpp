@@ -1,0 +1,64 @@
+#include "max_len/max_len.hpp"
+
+#include <algorithm>
+
+#include "host/frame.hpp"
+#include "host/macros.hpp"
+#include "syntax/literal.hpp"
+
+namespace tarnel::max_len {
+
+namespace {
+
+bool has_ascii_capital(std::string_view value) {
+  return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+}  // namespace
+
+Input parse(syntax::ParseStream& in) {
+  Input input;
+  while (!in.at_end()) {
+    if (in.peek_ident("_")) {
+      in.advance();
+      continue;
+    }
+    std::uint32_t at = in.peek_index();
+    const Token& token = in.token(at);
+    auto kind = syntax::literal_kind(token.text);
+    if (token.kind != TokenKind::Literal ||
+        (kind != syntax::LiteralKind::String && kind != syntax::LiteralKind::RawString)) {
+      in.fail_at(at, "expected string literal");
+    }
+    auto value = syntax::string_value(token.text);
+    if (!value) in.fail_at(at, "invalid string literal");
+    if (has_ascii_capital(*value)) in.fail_at(at, "must be ASCII-lowercase");
+    input.longest = std::max<std::uint64_t>(input.longest, value->size());
+    in.advance();
+  }
+  return input;
+}
+
+void expand(const Input& input, TokenSink& out) {
+  out.ident("pub");
+  out.open(Delimiter::Parenthesis);
+  out.ident("super");
+  out.close();
+  out.ident("const");
+  out.ident("MAX_LENGTH");
+  out.punct(':');
+  out.ident("usize");
+  out.punct('=');
+  out.integer(input.longest, Suffix::Usize);
+  out.punct(';');
+}
+
+}  // namespace tarnel::max_len
+
+namespace tarnel {
+
+void max_len_macro(const TokenList& input, TokenSink& out) {
+  run_frame(input, out, max_len::parse, max_len::expand);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,25 @@
+// The two ways a macro body fails. Both are thrown inside the core and caught
+// before the C boundary.
+#pragma once
+
+#include <string>
+
+#include "host/token.hpp"
+
+namespace tarnel {
+
+// Input that does not fit the grammar. Leaves the core as compile-error tokens
+// spanning [start, end].
+struct ParseError {
+  std::string message;
+  SpanId start = call_site;
+  SpanId end = call_site;
+};
+
+// A construct the grammar accepts but the macro does not support. Leaves the
+// core as a panic reply carrying exactly this text.
+struct Refusal {
+  std::string message;
+};
+
+}  // namespace tarnel

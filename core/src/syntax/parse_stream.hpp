@@ -1,0 +1,88 @@
+// A cursor over one level of the token list, with the reads the recognizers
+// need. Offers two views of invisible groups (the groups the compiler wraps
+// around `macro_rules!` fragments):
+//  - transparent reads (peek, advance, at_end) skip their delimiters, so a
+//    token inside one reads as if the group were not there;
+//  - raw reads (peek_raw, advance_raw) see one as a single tree, the way an
+//    expression sees it as one operand.
+// Delimited groups are always single trees; `enter` opens one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/token.hpp"
+#include "syntax/error.hpp"
+
+namespace tarnel::syntax {
+
+inline constexpr std::uint32_t npos = UINT32_MAX;
+
+// Where nested parses left tokens unread. Only the first one counts.
+struct Leftovers {
+  bool recorded = false;
+  std::uint32_t token = 0;
+  Delimiter delimiter = Delimiter::None;
+};
+
+class ParseStream {
+ public:
+  // Reads tokens[begin, end). `end_span` is where "unexpected end of input"
+  // points: the call site at the top level, the closing delimiter in a group.
+  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span,
+              Leftovers& leftovers);
+
+  const TokenList& tokens() const { return *tokens_; }
+  const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
+
+  // Raw index of the next record; with seek, allows a speculative read to be undone.
+  std::uint32_t position() const { return pos_; }
+  void seek(std::uint32_t position) { pos_ = position; }
+  std::uint32_t end() const { return end_; }
+
+  // Transparent reads.
+  bool at_end() const;
+  // Index of the n-th next tree (a leaf or the Open of a delimited group), or npos.
+  std::uint32_t peek_index(std::size_t n = 0) const;
+  const Token* peek(std::size_t n = 0) const;
+  bool peek_punct(char c, std::size_t n = 0) const;
+  bool peek_ident(std::string_view word, std::size_t n = 0) const;
+  // Consumes the next tree and returns its index. Precondition: !at_end().
+  std::uint32_t advance();
+
+  // Raw reads: an Open of an invisible group is one tree; the Close of an
+  // invisible group entered by a transparent read is skipped.
+  std::uint32_t peek_raw_index() const;
+  const Token* peek_raw() const;
+  std::uint32_t advance_raw();
+
+  // A stream over the contents of the delimited group opened at `open`.
+  ParseStream enter(std::uint32_t open) const;
+  // Records the first unread token of a finished nested stream, if any.
+  void finish(const ParseStream& nested) const;
+  Leftovers& leftovers() const { return *leftovers_; }
+
+  // The span an error at this token shows.
+  SpanId span_of(std::uint32_t index) const { return token(index).span; }
+  // "expected <what>" at the next token, or "unexpected end of input,
+  // expected <what>" at the end span.
+  [[noreturn]] void fail_expected(std::string_view what) const;
+  // `message` at the next token, or "unexpected end of input, <message>".
+  [[noreturn]] void fail_here(std::string_view message) const;
+  [[noreturn]] void fail_at(std::uint32_t index, std::string message) const;
+  [[noreturn]] void fail_span(SpanId start, SpanId end, std::string message) const;
+
+ private:
+  std::uint32_t skip_invisible(std::uint32_t at) const;
+  std::uint32_t after_tree(std::uint32_t at) const;
+
+  const TokenList* tokens_;
+  std::uint32_t pos_;
+  std::uint32_t end_;
+  SpanId end_span_;
+  Leftovers* leftovers_;
+};
+
+}  // namespace tarnel::syntax

@@ -1,0 +1,66 @@
+// Recognizer of host-language patterns, into a small tree the table compiler
+// walks: the kind, the parts it needs, and the token range for messages.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "syntax/expr.hpp"
+#include "syntax/parse_stream.hpp"
+
+namespace tarnel::syntax {
+
+enum class PatKind : std::uint8_t {
+  Ident,
+  Literal,
+  Range,
+  Or,
+  Wild,
+  Rest,
+  Path,
+  Struct,
+  TupleStruct,
+  Tuple,
+  Paren,
+  Slice,
+  Reference,
+  Box,
+  Macro,
+  ConstBlock,
+};
+
+enum class RangeOp : std::uint8_t { HalfOpen /* .. */, Closed /* ..= */, Legacy /* ... */ };
+
+struct Pat {
+  PatKind kind = PatKind::Wild;
+  // Raw token indices [begin, end). An or-pattern written with a leading `|`
+  // begins at it.
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+
+  // Ident: the identifier token and its markers.
+  std::uint32_t ident = npos;
+  bool by_ref = false;
+  bool by_mut = false;
+  bool has_subpattern = false;  // `name @ pattern`
+
+  // Literal: the literal token (`true`/`false` included), and a leading `-`.
+  std::uint32_t literal = npos;
+  bool negative = false;
+
+  // Range: its ends, each an expression, either may be absent.
+  std::optional<Expr> lo;
+  std::optional<Expr> hi;
+  RangeOp op = RangeOp::HalfOpen;
+
+  // Or: the alternatives in source order (one when written `| p`).
+  std::vector<Pat> alternatives;
+  bool leading_vert = false;
+};
+
+// pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*, where a `|` continues
+// the pattern only when it does not begin `||` or `|=`.
+Pat parse_pattern(ParseStream& in);
+
+}  // namespace tarnel::syntax
