@@ -1,0 +1,130 @@
+// Each arm claims bytes in source order and a byte is written only while it
+// is unclaimed, so the table records, for every byte, the first arm whose
+// pattern matches it. Literals and ranges claim their bytes; `_` and an
+// identifier claim whatever is left, which is why any arm after them claims
+// nothing. Ends of a range are read and checked (start's presence, start's
+// byte, end's presence, end's byte) before any entry is written, so the first
+// failure in that order decides the message.
+#include "match_byte/case_table.hpp"
+
+#include <string>
+
+#include "syntax/error.hpp"
+#include "syntax/literal.hpp"
+#include "syntax/render.hpp"
+
+namespace tarnel::match_byte {
+
+namespace {
+
+using syntax::Pat;
+using syntax::PatKind;
+
+void claim(CaseTable& table, unsigned byte, std::uint32_t case_number) {
+  if (table[byte] == 0) table[byte] = case_number;
+}
+
+void claim_rest(CaseTable& table, std::uint32_t case_number) {
+  for (unsigned b = 0; b < 256; ++b) claim(table, b, case_number);
+}
+
+const char* kind_name(PatKind kind) {
+  switch (kind) {
+    case PatKind::Ident: return "Ident";
+    case PatKind::Literal: return "Lit";
+    case PatKind::Range: return "Range";
+    case PatKind::Or: return "Or";
+    case PatKind::Wild: return "Wild";
+    case PatKind::Rest: return "Rest";
+    case PatKind::Path: return "Path";
+    case PatKind::Struct: return "Struct";
+    case PatKind::TupleStruct: return "TupleStruct";
+    case PatKind::Tuple: return "Tuple";
+    case PatKind::Paren: return "Paren";
+    case PatKind::Slice: return "Slice";
+    case PatKind::Reference: return "Reference";
+    case PatKind::Box: return "Box";
+    case PatKind::Macro: return "Macro";
+    case PatKind::ConstBlock: return "Const";
+  }
+  return "Unknown";
+}
+
+std::string source_of(const Pat& pat, const TokenList& tokens) {
+  return syntax::render_tokens(tokens, pat.begin, pat.end);
+}
+
+[[noreturn]] void fail_at_pattern(const Pat& pat, const TokenList& tokens, std::string message) {
+  throw ParseError{std::move(message), tokens[pat.begin].span, tokens[pat.end - 1].span};
+}
+
+void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, const TokenList& tokens) {
+  static const char* const unwrap_none = "called `Option::unwrap()` on a `None` value";
+  if (!pat.lo) throw Refusal{unwrap_none};
+  std::uint8_t lo = get_byte_from_expr_lit(*pat.lo, tokens);
+  if (!pat.hi) throw Refusal{unwrap_none};
+  std::uint8_t hi = get_byte_from_expr_lit(*pat.hi, tokens);
+  if (lo > hi) {
+    fail_at_pattern(pat, tokens, "range `" + source_of(pat, tokens) + "` has its start above its end");
+  }
+  // Both operators claim the end byte: the table is built for inclusive ends.
+  for (unsigned v = lo; v <= hi; ++v) claim(table, v, case_number);
+}
+
+void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, CaseTable& table,
+                   const TokenList& tokens) {
+  if (pat.has_subpattern) fail_at_pattern(pat, tokens, "match_byte doesn't support `@` sub-patterns");
+  if (binding) {
+    throw Refusal{"assertion `left == right` failed\n  left: Some(Ident(" + std::string(tokens[*binding].text) +
+                  "))\n right: None"};
+  }
+  binding = pat.ident;
+  claim_rest(table, case_number);
+}
+
+}  // namespace
+
+std::uint8_t get_byte_from_lit(const Token& literal) {
+  if (literal.kind == TokenKind::Literal && syntax::literal_kind(literal.text) == syntax::LiteralKind::Byte) {
+    if (auto byte = syntax::byte_value(literal.text)) return *byte;
+    throw ParseError{"invalid byte literal", literal.span, literal.span};
+  }
+  throw Refusal{"Found a pattern that wasn't a byte"};
+}
+
+std::uint8_t get_byte_from_expr_lit(const syntax::Expr& expr, const TokenList& tokens) {
+  if (expr.kind != syntax::ExprKind::Literal || expr.literal == syntax::npos) {
+    throw Refusal{"internal error: entered unreachable code"};
+  }
+  return get_byte_from_lit(tokens[expr.literal]);
+}
+
+void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& binding, CaseTable& table,
+                        const TokenList& tokens) {
+  switch (pat.kind) {
+    case PatKind::Literal:
+      // A negated literal is never a byte, whatever follows the minus.
+      if (pat.negative) throw Refusal{"Found a pattern that wasn't a byte"};
+      claim(table, get_byte_from_lit(tokens[pat.literal]), case_number);
+      return;
+    case PatKind::Range:
+      compile_range(pat, case_number, table, tokens);
+      return;
+    case PatKind::Or:
+      for (const Pat& alternative : pat.alternatives) {
+        parse_pat_to_table(alternative, case_number, binding, table, tokens);
+      }
+      return;
+    case PatKind::Ident:
+      compile_ident(pat, case_number, binding, table, tokens);
+      return;
+    case PatKind::Wild:
+      claim_rest(table, case_number);
+      return;
+    default:
+      throw Refusal{std::string("Unexpected pattern: ") + kind_name(pat.kind) + "(`" + source_of(pat, tokens) +
+                    "`). Buggy code ?"};
+  }
+}
+
+}  // namespace tarnel::match_byte

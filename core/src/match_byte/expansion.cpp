@@ -1,0 +1,110 @@
+// Everything the expansion makes carries the call-site span, except each
+// variant identifier (the span of its arm's first token, so the compiler
+// points at the arm) and the binding identifier (copied with its own span).
+// The table of 256 paths is handed to the host as one source run, lexed in a
+// single request rather than built a token at a time.
+#include "match_byte/expansion.hpp"
+
+#include <string>
+#include <vector>
+
+#include "match_byte/case_table.hpp"
+
+namespace tarnel::match_byte {
+
+namespace {
+
+std::string variant_name(std::uint32_t case_number) { return "Case" + std::to_string(case_number); }
+
+std::string cases_declaration(const CaseTable& table) {
+  std::string text = "static __CASES: [Case; 256] = [";
+  text.reserve(text.size() + 256 * 14);
+  for (unsigned b = 0; b < 256; ++b) {
+    if (b > 0) text += ", ";
+    text += "Case::Case";
+    text += std::to_string(table[b]);
+  }
+  text += "];";
+  return text;
+}
+
+// The byte expression inside `[... as usize]`. One whose outermost operator
+// binds more loosely than `as` is parenthesized, so the cast applies to the
+// whole of it and not to its last operand.
+void emit_index_operand(const syntax::Expr& discriminant, const TokenList& tokens, TokenSink& out) {
+  if (discriminant.looser_than_cast) {
+    out.open(Delimiter::Parenthesis);
+    out.copy_range(tokens, discriminant.begin, discriminant.end);
+    out.close();
+  } else {
+    out.copy_range(tokens, discriminant.begin, discriminant.end);
+  }
+}
+
+}  // namespace
+
+void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
+  CaseTable table{};
+  Binding binding;
+  std::vector<SpanId> variant_spans;
+  variant_spans.reserve(input.arms.size());
+  std::uint32_t case_number = 0;
+  for (const syntax::Arm& arm : input.arms) {
+    ++case_number;
+    variant_spans.push_back(tokens[arm.pat.begin].span);
+    parse_pat_to_table(arm.pat, case_number, binding, table, tokens);
+  }
+
+  out.open(Delimiter::Brace);
+
+  out.ident("enum");
+  out.ident("Case");
+  out.open(Delimiter::Brace);
+  for (std::uint32_t n = 1; n <= case_number; ++n) {
+    if (n > 1) out.punct(',');
+    out.ident(variant_name(n), variant_spans[n - 1]);
+    out.punct('=');
+    out.integer(n, Suffix::Isize);
+  }
+  out.close();
+
+  out.source(cases_declaration(table));
+
+  if (binding) {
+    out.ident("let");
+    out.copy(*binding);
+    out.punct('=');
+    out.copy_range(tokens, input.discriminant.begin, input.discriminant.end);
+    out.punct(';');
+  }
+
+  out.ident("match");
+  out.ident("__CASES");
+  out.open(Delimiter::Bracket);
+  if (binding) {
+    out.copy(*binding);
+  } else {
+    emit_index_operand(input.discriminant, tokens, out);
+  }
+  out.ident("as");
+  out.ident("usize");
+  out.close();
+
+  out.open(Delimiter::Brace);
+  for (std::uint32_t n = 1; n <= case_number; ++n) {
+    const syntax::Arm& arm = input.arms[n - 1];
+    if (n > 1) out.punct(',');
+    out.ident("Case");
+    out.puncts("::");
+    out.ident(variant_name(n), variant_spans[n - 1]);
+    out.puncts("=>");
+    out.open(Delimiter::Brace);
+    out.copy_range(tokens, arm.body.begin, arm.body.end);
+    out.close();
+  }
+  out.close();
+
+  out.close();
+}
+
+}  // namespace tarnel::match_byte
