@@ -1,0 +1,393 @@
+//! The Rust half of the boundary with the C++ core.
+//!
+//! The input stream goes out as flat records (a group is an OPEN record, its
+//! contents and a CLOSE record) over one text blob, with spans kept here in a
+//! table that the records index; entry 0 is the call site. The reply comes
+//! back in the same shape and is rebuilt into compiler tokens, or it is a
+//! panic whose text becomes our own panic. Both walks use explicit stacks,
+//! because inputs may nest thousands of groups deep.
+
+use std::ffi::{c_int, c_void};
+use std::str::FromStr;
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+
+/// Which macro a call expands; the values are the core's macro ids.
+#[derive(Clone, Copy)]
+#[repr(u32)]
+pub enum Macro {
+    MaxLen = 0,
+    MatchByte = 1,
+}
+
+// Record kinds.
+const IDENT: u8 = 0;
+const PUNCT: u8 = 1;
+const LITERAL: u8 = 2;
+const OPEN: u8 = 3;
+const CLOSE: u8 = 4;
+const COPY: u8 = 5;
+const STRING: u8 = 6;
+const INT: u8 = 7;
+const SOURCE: u8 = 8;
+
+// Flags of PUNCT.
+const JOINT: u8 = 1;
+
+// Flags of INT.
+const SUFFIX_ISIZE: u8 = 0;
+const SUFFIX_USIZE: u8 = 1;
+
+#[repr(C)]
+#[derive(Clone, Copy)]
+struct Record {
+    kind: u8,
+    flags: u8,
+    reserved: u16,
+    span: u32,
+    offset: u32,
+    length: u32,
+}
+
+#[repr(C)]
+struct Input {
+    records: *const Record,
+    count: usize,
+    text: *const u8,
+    text_length: usize,
+    span_count: u32,
+}
+
+#[repr(C)]
+struct Reply {
+    panicked: c_int,
+    records: *const Record,
+    count: usize,
+    text: *const u8,
+    text_length: usize,
+    owner: *mut c_void,
+}
+
+extern "C" {
+    fn tarnel_expand(macro_id: u32, input: *const Input, reply: *mut Reply) -> c_int;
+    fn tarnel_reply_free(reply: *mut Reply);
+}
+
+/// Expands one invocation through the core.
+pub fn expand(macro_id: Macro, input: TokenStream) -> TokenStream {
+    let flat = Flattened::new(input);
+    let input = Input {
+        records: flat.records.as_ptr(),
+        count: flat.records.len(),
+        text: flat.text.as_ptr(),
+        text_length: flat.text.len(),
+        span_count: to_u32(flat.spans.len(), "spans"),
+    };
+    let mut reply = ReplyGuard(Reply {
+        panicked: 0,
+        records: std::ptr::null(),
+        count: 0,
+        text: std::ptr::null(),
+        text_length: 0,
+        owner: std::ptr::null_mut(),
+    });
+    // SAFETY: `input` points into `flat`, which outlives the call, and its
+    // counts are the lengths of those buffers; `reply` is a valid place for the
+    // core to write, released by the guard exactly once.
+    unsafe { tarnel_expand(macro_id as u32, &input, &mut reply.0) };
+
+    let text = reply.text();
+    if reply.0.panicked != 0 {
+        let message = String::from_utf8_lossy(text).into_owned();
+        drop(reply);
+        std::panic::panic_any(message);
+    }
+    build(reply.records(), text, &flat)
+}
+
+/// Releases the core's reply when it goes out of scope, also while a panic
+/// of ours unwinds through a malformed reply.
+struct ReplyGuard(Reply);
+
+impl ReplyGuard {
+    fn records(&self) -> &[Record] {
+        if self.0.count == 0 {
+            return &[];
+        }
+        assert!(!self.0.records.is_null(), "tarnel_macros: the core replied with a null record array");
+        // SAFETY: the core's reply holds `count` records at `records`, which stay
+        // valid until `tarnel_reply_free`, called only when the guard drops.
+        unsafe { std::slice::from_raw_parts(self.0.records, self.0.count) }
+    }
+
+    fn text(&self) -> &[u8] {
+        if self.0.text_length == 0 {
+            return &[];
+        }
+        assert!(!self.0.text.is_null(), "tarnel_macros: the core replied with a null text");
+        // SAFETY: as for `records`: `text_length` bytes at `text`, valid until the guard drops.
+        unsafe { std::slice::from_raw_parts(self.0.text, self.0.text_length) }
+    }
+}
+
+impl Drop for ReplyGuard {
+    fn drop(&mut self) {
+        // SAFETY: the reply was filled by `tarnel_expand` and is freed only here.
+        unsafe { tarnel_reply_free(&mut self.0) };
+    }
+}
+
+/// The input stream as the core reads it, with what the reply may refer to.
+struct Flattened {
+    records: Vec<Record>,
+    text: String,
+    spans: Vec<Span>,
+    /// For each record, the tree a COPY of it clones: the whole group for an
+    /// OPEN, the token for a leaf, nothing for a CLOSE.
+    trees: Vec<Option<TokenTree>>,
+}
+
+impl Flattened {
+    fn new(input: TokenStream) -> Self {
+        let mut flat = Flattened {
+            records: Vec::new(),
+            text: String::new(),
+            spans: vec![Span::call_site()],
+            trees: Vec::new(),
+        };
+        // Each frame is a group being walked, with what its CLOSE record needs.
+        let mut stack = vec![(input.into_iter(), None)];
+        while let Some((trees, close)) = stack.last_mut() {
+            let Some(tree) = trees.next() else {
+                if let Some((delimiter, span)) = *close {
+                    flat.push(CLOSE, delimiter, span, "", None);
+                }
+                stack.pop();
+                continue;
+            };
+            match &tree {
+                TokenTree::Group(group) => {
+                    let delimiter = delimiter_flag(group.delimiter());
+                    let inner = group.stream().into_iter();
+                    let close = Some((delimiter, group.span_close()));
+                    flat.push(OPEN, delimiter, group.span(), "", Some(tree));
+                    stack.push((inner, close));
+                }
+                TokenTree::Ident(ident) => {
+                    let text = ident.to_string();
+                    flat.push(IDENT, 0, ident.span(), &text, Some(tree));
+                }
+                TokenTree::Punct(punct) => {
+                    let flags = if punct.spacing() == Spacing::Joint { JOINT } else { 0 };
+                    let mut buffer = [0; 4];
+                    let text = punct.as_char().encode_utf8(&mut buffer);
+                    flat.push(PUNCT, flags, punct.span(), text, Some(tree));
+                }
+                TokenTree::Literal(literal) => {
+                    let text = literal.to_string();
+                    flat.push(LITERAL, 0, literal.span(), &text, Some(tree));
+                }
+            }
+        }
+        flat
+    }
+
+    fn push(&mut self, kind: u8, flags: u8, span: Span, text: &str, tree: Option<TokenTree>) {
+        let offset = to_u32(self.text.len(), "text bytes");
+        self.text.push_str(text);
+        to_u32(self.text.len(), "text bytes");
+        let span_index = to_u32(self.spans.len(), "spans");
+        self.spans.push(span);
+        to_u32(self.records.len() + 1, "tokens");
+        self.records.push(Record {
+            kind,
+            flags,
+            reserved: 0,
+            span: span_index,
+            offset,
+            length: to_u32(text.len(), "text bytes"),
+        });
+        self.trees.push(tree);
+    }
+}
+
+fn to_u32(value: usize, what: &str) -> u32 {
+    u32::try_from(value)
+        .unwrap_or_else(|_| panic!("tarnel_macros: the macro input is too large ({value} {what}, at most {} supported)", u32::MAX))
+}
+
+fn delimiter_flag(delimiter: Delimiter) -> u8 {
+    match delimiter {
+        Delimiter::Parenthesis => 0,
+        Delimiter::Brace => 1,
+        Delimiter::Bracket => 2,
+        Delimiter::None => 3,
+    }
+}
+
+fn delimiter_from_flag(flag: u8) -> Delimiter {
+    match flag {
+        0 => Delimiter::Parenthesis,
+        1 => Delimiter::Brace,
+        2 => Delimiter::Bracket,
+        3 => Delimiter::None,
+        _ => malformed(format_args!("unknown delimiter {flag}")),
+    }
+}
+
+/// A group of the output under construction. Trees are gathered in a vector
+/// and moved into the stream in one go, before a lexed run of source text
+/// joins it and when the group closes.
+struct Frame {
+    delimiter: Delimiter,
+    span: Span,
+    stream: TokenStream,
+    pending: Vec<TokenTree>,
+}
+
+impl Frame {
+    fn new(delimiter: Delimiter, span: Span) -> Self {
+        Frame { delimiter, span, stream: TokenStream::new(), pending: Vec::new() }
+    }
+
+    fn flush(&mut self) {
+        if !self.pending.is_empty() {
+            self.stream.extend(self.pending.drain(..));
+        }
+    }
+
+    fn finish(mut self) -> TokenStream {
+        self.flush();
+        self.stream
+    }
+}
+
+/// Rebuilds the core's output records into a compiler token stream,
+/// refusing with a clear panic any record that does not fit the input.
+fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
+    let mut stack = vec![Frame::new(Delimiter::None, Span::call_site())];
+    for (position, record) in records.iter().enumerate() {
+        let span = || span_of(record, flat, position);
+        let text = || text_of(record, text, position);
+        let tree = match record.kind {
+            IDENT => {
+                let text = text();
+                Some(TokenTree::Ident(match text.strip_prefix("r#") {
+                    Some(raw) => Ident::new_raw(raw, span()),
+                    None => Ident::new(text, span()),
+                }))
+            }
+            PUNCT => {
+                let spacing = if record.flags & JOINT != 0 { Spacing::Joint } else { Spacing::Alone };
+                let mut punct = Punct::new(punct_char(text(), position), spacing);
+                punct.set_span(span());
+                Some(TokenTree::Punct(punct))
+            }
+            LITERAL => {
+                let text = text();
+                let mut literal = Literal::from_str(text)
+                    .unwrap_or_else(|_| malformed(format_args!("record {position}: `{text}` is not a literal")));
+                literal.set_span(span());
+                Some(TokenTree::Literal(literal))
+            }
+            STRING => {
+                let mut literal = Literal::string(text());
+                literal.set_span(span());
+                Some(TokenTree::Literal(literal))
+            }
+            INT => {
+                let mut literal = integer(record.flags, text(), position);
+                literal.set_span(span());
+                Some(TokenTree::Literal(literal))
+            }
+            COPY => {
+                let index = record.offset as usize;
+                let copied = flat.trees.get(index).and_then(Option::as_ref).unwrap_or_else(|| {
+                    malformed(format_args!("record {position} copies input record {index}, which is no token"))
+                });
+                Some(copied.clone())
+            }
+            SOURCE => {
+                let source = text();
+                let stream = TokenStream::from_str(source)
+                    .unwrap_or_else(|error| malformed(format_args!("record {position}: cannot lex `{source}`: {error}")));
+                let top = stack.last_mut().expect("the outermost frame is never popped");
+                top.flush();
+                top.stream.extend([stream]);
+                None
+            }
+            OPEN => {
+                stack.push(Frame::new(delimiter_from_flag(record.flags), span()));
+                None
+            }
+            CLOSE => {
+                if stack.len() == 1 {
+                    malformed(format_args!("record {position} closes a group that was never opened"));
+                }
+                let frame = stack.pop().expect("checked above");
+                if frame.delimiter != delimiter_from_flag(record.flags) {
+                    malformed(format_args!("record {position} closes a group with another delimiter"));
+                }
+                let span = frame.span;
+                let mut group = Group::new(frame.delimiter, frame.finish());
+                group.set_span(span);
+                Some(TokenTree::Group(group))
+            }
+            kind => malformed(format_args!("record {position} has the unknown kind {kind}")),
+        };
+        if let Some(tree) = tree {
+            stack.last_mut().expect("the outermost frame is never popped").pending.push(tree);
+        }
+    }
+    if stack.len() != 1 {
+        malformed(format_args!("{} group(s) left open", stack.len() - 1));
+    }
+    stack.pop().expect("checked above").finish()
+}
+
+fn span_of(record: &Record, flat: &Flattened, position: usize) -> Span {
+    let index = record.span as usize;
+    *flat.spans.get(index).unwrap_or_else(|| {
+        malformed(format_args!("record {position} names span {index} of {}", flat.spans.len()))
+    })
+}
+
+fn text_of<'a>(record: &Record, text: &'a [u8], position: usize) -> &'a str {
+    let start = record.offset as usize;
+    let bytes = start
+        .checked_add(record.length as usize)
+        .and_then(|end| text.get(start..end))
+        .unwrap_or_else(|| {
+            malformed(format_args!(
+                "record {position} names bytes {start}+{} of a {}-byte text",
+                record.length,
+                text.len()
+            ))
+        });
+    std::str::from_utf8(bytes).unwrap_or_else(|_| malformed(format_args!("record {position} holds text that is not UTF-8")))
+}
+
+fn punct_char(text: &str, position: usize) -> char {
+    let mut chars = text.chars();
+    match (chars.next(), chars.next()) {
+        (Some(c), None) if "=<>!~+-*/%^&|@.,;:#$?'".contains(c) => c,
+        _ => malformed(format_args!("record {position}: `{text}` is not a punctuation character")),
+    }
+}
+
+fn integer(suffix: u8, digits: &str, position: usize) -> Literal {
+    fn bad(digits: &str, position: usize) -> ! {
+        malformed(format_args!("record {position}: `{digits}` does not fit the integer's type"))
+    }
+    match suffix {
+        SUFFIX_ISIZE => Literal::isize_suffixed(digits.parse().unwrap_or_else(|_| bad(digits, position))),
+        SUFFIX_USIZE => Literal::usize_suffixed(digits.parse().unwrap_or_else(|_| bad(digits, position))),
+        _ => malformed(format_args!("record {position} has the unknown integer suffix {suffix}")),
+    }
+}
+
+/// A reply that breaks the boundary's rules is a bug in the core; say so
+/// plainly instead of building something wrong.
+fn malformed(detail: std::fmt::Arguments) -> ! {
+    panic!("tarnel_macros: malformed reply from the core: {detail}")
+}

@@ -1,0 +1,40 @@
+use proc_macro::TokenStream;
+
+mod host;
+
+// The compiler lists the macros in declaration order, so this one comes first.
+#[doc(hidden)]
+#[proc_macro]
+pub fn _tarnel_internal_max_len(input: TokenStream) -> TokenStream {
+    host::expand(host::Macro::MaxLen, input)
+}
+
+/// Expand a TokenStream corresponding to the `match_byte` macro.
+///
+/// ## Example
+///
+/// ```rust,ignore
+/// # struct Tokenizer<'a> {
+/// #     input: &'a [u8],
+/// #     position: usize,
+/// # }
+/// # impl Tokenizer<'_> {
+/// #     fn next_byte_unchecked(&self) -> u8 {
+/// #         self.input[self.position]
+/// #     }
+/// # }
+/// # use tarnel_macros::match_byte;
+/// # fn main() {
+/// # let tokenizer = Tokenizer { input: b"x", position: 0 };
+/// match_byte! { tokenizer.next_byte_unchecked(),
+///     b'a'..b'z' => { println!("a lowercase letter") }
+///     b'0'..b'9' => { println!("a digit") }
+///     b'\n' | b'\\' => { println!("a newline or a backslash") }
+///     foo => { println!("another byte: {foo}") }
+/// }
+/// # }
+/// ```
+#[proc_macro]
+pub fn match_byte(input: TokenStream) -> TokenStream {
+    host::expand(host::Macro::MatchByte, input)
+}
