@@ -1,0 +1,31 @@
+//! Helpers shared by the tests that work on the built library file.
+
+use std::path::{Path, PathBuf};
+use std::time::SystemTime;
+
+/// The proc-macro library that cargo built for this test run. Cargo names no
+/// variable for it, but it lies beside the test executable, in `deps`, with a
+/// hash in its name; after a rebuild the newest one is this run's.
+pub fn built_library() -> PathBuf {
+    let exe = std::env::current_exe().expect("the test executable has a path");
+    let deps = exe.parent().expect("the test executable lies in a folder");
+    let mut newest: Option<(SystemTime, PathBuf)> = None;
+    for entry in std::fs::read_dir(deps).expect("the deps folder is readable") {
+        let path = entry.expect("the deps folder is readable").path();
+        let name = path.file_name().and_then(|name| name.to_str()).unwrap_or("");
+        if !(name.starts_with("libtarnel_macros-") && name.ends_with(".so")) {
+            continue;
+        }
+        let modified = path.metadata().and_then(|meta| meta.modified()).expect("the library has a time");
+        if newest.as_ref().is_none_or(|(time, _)| modified > *time) {
+            newest = Some((modified, path));
+        }
+    }
+    newest.map(|(_, path)| path).unwrap_or_else(|| panic!("no libtarnel_macros-*.so in {}", deps.display()))
+}
+
+/// The folder that holds the built library and its dependencies.
+#[allow(dead_code)]
+pub fn deps_dir(library: &Path) -> &Path {
+    library.parent().expect("the library lies in a folder")
+}
