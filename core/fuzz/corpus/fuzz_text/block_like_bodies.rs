@@ -1,0 +1,1 @@
+x, b'a' => if y {} else {}.z, b'b' => loop {}? b'c' => match y { _ => 0 } b'd' => unsafe {} b'e' => async {}, _ => while false {}

@@ -1,0 +1,1 @@
+|a, b| a + b, _ => f::<A, B>(), b'a' => x as Vec<A, B>, b'b' => for<'a> |x: &'a u8| x,
