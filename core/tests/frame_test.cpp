@@ -1,6 +1,7 @@
 // The frame around both macros and the entry point's failure replies.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
