@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "syntax/nesting.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel::syntax {
@@ -67,5 +68,20 @@ struct Expr {
 // expr: one complete expression. `allow_struct` is false in the heads of
 // `if`, `while`, `match` and `for`, where `{` ends the expression.
 Expr parse_expr(ParseStream& in, bool allow_struct = true);
+Expr parse_expr(ParseStream& in, bool allow_struct, Nesting& nesting);
+
+// arm_body: expr, except that a block-like expression at its start ends it
+// unless `.` (not `..`) or `?` follows.
+Expr parse_arm_body(ParseStream& in, Nesting& nesting);
+
+// Block-like expressions end an arm without a comma: blocks (also `unsafe`,
+// `const` and labeled ones), `if`, `match`, loops and `try` blocks. Not
+// `async` blocks, not braced macro calls.
+bool is_block_like(ExprKind kind);
+
+// The expression an invisible group at raw `open` stands for: kind Group,
+// with `literal` and `looser_than_cast` taken from its contents.
+Expr group_expr(const ParseStream& in, std::uint32_t open);
+Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting);
 
 }  // namespace tarnel::syntax

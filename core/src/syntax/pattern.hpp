@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "syntax/expr.hpp"
+#include "syntax/nesting.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel::syntax {
@@ -62,5 +63,9 @@ struct Pat {
 // pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*, where a `|` continues
 // the pattern only when it does not begin `||` or `|=`.
 Pat parse_pattern(ParseStream& in);
+Pat parse_pattern(ParseStream& in, Nesting& nesting);
+
+// pat_no_top_alt: one alternative, as closure parameters and `@` take it.
+Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting);
 
 }  // namespace tarnel::syntax

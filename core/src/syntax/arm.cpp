@@ -1,0 +1,33 @@
+// The match-arm recognizer; see arm.hpp.
+#include "syntax/arm.hpp"
+
+#include "syntax/attribute.hpp"
+#include "syntax/punct.hpp"
+
+namespace tarnel::syntax {
+
+// arm: outer_attr* pattern ('if' expr)? '=>' body (','?)
+// The guard allows struct literals, as the compiler's does: `a if a == S { f: 1 } => ...`.
+Arm parse_arm(ParseStream& in) {
+  Nesting nesting;
+  Arm arm;
+  arm.has_attributes = skip_outer_attributes(in) > 0;
+  arm.pat = parse_pattern(in, nesting);
+  if (next_is_ident(in, "if")) {
+    in.advance_raw();
+    parse_expr(in, /*allow_struct=*/true, nesting);
+    arm.has_guard = true;
+  }
+  if (next_op(in) != "=>") in.fail_expected("`=>`");
+  advance_chars(in, 2);
+  arm.body = parse_arm_body(in, nesting);
+  if (next_is_punct(in, ',')) {
+    in.advance_raw();
+    arm.has_comma = true;
+  } else if (!is_block_like(arm.body.kind) && !in.at_end()) {
+    in.fail_expected("`,`");
+  }
+  return arm;
+}
+
+}  // namespace tarnel::syntax

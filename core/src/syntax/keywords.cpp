@@ -1,0 +1,67 @@
+// Keyword tables; see keywords.hpp.
+#include "syntax/keywords.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "syntax/punct.hpp"
+
+namespace tarnel::syntax {
+
+namespace {
+
+constexpr std::string_view keywords[] = {
+    "Self",  "abstract", "as",     "async",    "await",   "become", "box",   "break",   "const",
+    "continue", "crate",  "do",     "dyn",      "else",    "enum",   "extern", "false",  "final",
+    "fn",    "for",      "if",     "impl",     "in",      "let",    "loop",  "macro",   "match",
+    "mod",   "move",     "mut",    "override", "priv",    "pub",    "ref",   "return",  "self",
+    "static", "struct",  "super",  "trait",    "true",    "try",    "type",  "typeof",  "unsafe",
+    "unsized", "use",    "virtual", "where",   "while",   "yield",  "_",
+};
+
+// Keywords that begin an expression of their own (besides path keywords).
+constexpr std::string_view expression_keywords[] = {
+    "async", "become", "break", "const",  "continue", "do",    "false", "for",  "if",   "let",
+    "loop",  "match",  "move",  "return", "static",   "true",  "try",   "unsafe", "while", "yield",
+};
+
+}  // namespace
+
+bool is_keyword(std::string_view word) {
+  return std::ranges::find(keywords, word) != std::end(keywords);
+}
+
+bool is_path_keyword(std::string_view word) {
+  return word == "self" || word == "Self" || word == "super" || word == "crate";
+}
+
+bool is_plain_ident(const Token& token) {
+  return token.kind == TokenKind::Ident && !is_keyword(token.text);
+}
+
+bool is_underscore(const Token& token) {
+  return (token.kind == TokenKind::Ident || token.kind == TokenKind::Punct) && token.text == "_";
+}
+
+bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
+  if (at == npos || at >= in.end()) return false;
+  const Token& t = in.token(at);
+  switch (t.kind) {
+    case TokenKind::Literal:
+    case TokenKind::Open:
+      return true;
+    case TokenKind::Close:
+      return false;
+    case TokenKind::Ident:
+      if (is_underscore(t) || !is_keyword(t.text) || is_path_keyword(t.text)) return true;
+      return std::ranges::find(expression_keywords, t.text) != std::end(expression_keywords);
+    case TokenKind::Punct: {
+      std::string_view op = glued_punct(in, at);
+      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" ||
+             op == ".." || op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
+    }
+  }
+  return false;
+}
+
+}  // namespace tarnel::syntax

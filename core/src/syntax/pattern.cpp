@@ -1,0 +1,401 @@
+// The pattern recognizer. Its external interface is parse_pattern and
+// parse_pattern_no_top_alt; everything else here is private.
+//
+// Patterns are read transparently: an invisible group in pattern position is
+// read by its contents, as the compiler reads a `$p:pat` fragment, so
+// `«b'a'..=b'z'»` is a range. The exception is a group that a range operator
+// follows: it is one range end, like any `$e:expr` fragment there.
+// Alternatives, `&` prefixes and the elements of a group are read in loops;
+// only a pattern inside a group or after `@` or `box` recurses, under the
+// nesting guard.
+#include "syntax/pattern.hpp"
+
+#include <utility>
+
+#include "syntax/attribute.hpp"
+#include "syntax/expr.hpp"
+#include "syntax/keywords.hpp"
+#include "syntax/path.hpp"
+#include "syntax/punct.hpp"
+
+namespace tarnel::syntax {
+
+namespace {
+
+bool is_range_op(std::string_view op) { return op == ".." || op == "..=" || op == "..."; }
+
+RangeOp range_op_of(std::string_view op) {
+  if (op == "..=") return RangeOp::Closed;
+  if (op == "...") return RangeOp::Legacy;
+  return RangeOp::HalfOpen;
+}
+
+Expr expr_of(ExprKind kind, std::uint32_t begin, std::uint32_t end) {
+  Expr e;
+  e.kind = kind;
+  e.begin = begin;
+  e.end = end;
+  return e;
+}
+
+class PatParser {
+ public:
+  PatParser(ParseStream& in, Nesting& nesting) : in_(in), nesting_(nesting) {}
+
+  // pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*
+  // A `|` that begins `||` or `|=` does not continue the pattern.
+  Pat top() {
+    std::uint32_t begin = in_.peek_index();
+    bool leading = false;
+    std::string_view op = peek_op(in_);
+    if (op == "|") {
+      in_.advance();
+      leading = true;
+    } else if (op == "||") {
+      in_.fail_expected("a pattern");
+    }
+    Pat first = no_top_alt(/*allow_range=*/true);
+    if (!leading && peek_op(in_) != "|") return first;
+    Pat alternatives;
+    alternatives.kind = PatKind::Or;
+    alternatives.begin = leading ? begin : first.begin;
+    alternatives.leading_vert = leading;
+    alternatives.alternatives.push_back(std::move(first));
+    while (peek_op(in_) == "|") {
+      in_.advance();
+      alternatives.alternatives.push_back(no_top_alt(/*allow_range=*/true));
+    }
+    alternatives.end = alternatives.alternatives.back().end;
+    return alternatives;
+  }
+
+  // pat_no_top_alt: '&'+ 'mut'? pat_no_range | 'box' pat_no_range | range | simple
+  Pat no_top_alt(bool allow_range) {
+    NestingGuard guard(nesting_, in_);
+    const Token* t = in_.peek();
+    if (t == nullptr) in_.fail_expected("a pattern");
+    std::uint32_t begin = in_.peek_index();
+    if (t->is_punct('&')) {
+      while (in_.peek_punct('&')) {
+        in_.advance();
+        if (in_.peek_ident("mut")) in_.advance();
+      }
+      no_top_alt(/*allow_range=*/false);
+      return shell(PatKind::Reference, begin);
+    }
+    if (t->is_ident("box")) {
+      in_.advance();
+      no_top_alt(/*allow_range=*/false);
+      return shell(PatKind::Box, begin);
+    }
+    return simple(begin, allow_range);
+  }
+
+ private:
+  Pat shell(PatKind kind, std::uint32_t begin) const {
+    Pat p;
+    p.kind = kind;
+    p.begin = begin;
+    p.end = in_.position();
+    return p;
+  }
+
+  // A range end can begin here: a literal, `-`, a path, `const`, or an
+  // invisible group standing for an expression.
+  bool range_end_follows() const {
+    const Token* raw = in_.peek_raw();
+    if (raw != nullptr && raw->is_open(Delimiter::None)) return true;
+    const Token* t = in_.peek();
+    if (t == nullptr) return false;
+    if (t->kind == TokenKind::Literal || t->is_punct('-') || t->is_ident("true") || t->is_ident("false")) return true;
+    if (t->is_ident("const")) return true;
+    if (t->kind == TokenKind::Ident) return !is_keyword(t->text) || is_path_keyword(t->text);
+    return t->is_punct('<') || peek_op(in_) == "::";
+  }
+
+  // range_end: literal | '-' literal | 'const' block | path | invisible group
+  Expr range_end() {
+    const Token* raw = in_.peek_raw();
+    if (raw != nullptr && raw->is_open(Delimiter::None)) {
+      std::uint32_t open = in_.advance_raw();
+      return group_expr(in_, open, nesting_);
+    }
+    const Token* t = in_.peek();
+    if (t == nullptr) in_.fail_expected("a pattern");
+    std::uint32_t begin = in_.peek_index();
+    if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false")) {
+      in_.advance();
+      Expr e = expr_of(ExprKind::Literal, begin, in_.position());
+      e.literal = begin;
+      return e;
+    }
+    if (t->is_punct('-')) {
+      in_.advance();
+      const Token* lit = in_.peek();
+      if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
+      in_.advance();
+      return expr_of(ExprKind::Unary, begin, in_.position());
+    }
+    if (t->is_ident("const")) {
+      in_.advance();
+      if (!in_.peek() || !in_.peek()->is_open(Delimiter::Brace)) in_.fail_expected("`{`");
+      in_.advance();
+      return expr_of(ExprKind::Const, begin, in_.position());
+    }
+    step_into_invisible(in_);
+    if (!at_path_start(in_)) in_.fail_expected("a pattern");
+    skip_path(in_, PathStyle::Expr, nesting_);
+    return expr_of(ExprKind::Path, begin, in_.position());
+  }
+
+  // range: range_end? ('..' | '..=' | '...') range_end?
+  // Called with the operator next; `lo` is the start already read.
+  Pat range(std::uint32_t begin, std::optional<Expr> lo) {
+    std::uint32_t op_index = in_.peek_index();
+    std::string_view op = peek_op(in_);
+    for (std::size_t i = 0; i < op.size(); ++i) in_.advance();
+    Pat p;
+    p.kind = PatKind::Range;
+    p.begin = begin;
+    p.op = range_op_of(op);
+    p.lo = std::move(lo);
+    if (range_end_follows()) {
+      p.hi = range_end();
+    } else if (op != "..") {
+      in_.fail_at(op_index, "inclusive range with no end");
+    }
+    p.end = in_.position();
+    return p;
+  }
+
+  Pat simple(std::uint32_t begin, bool allow_range) {
+    // A `$e:expr` fragment before a range operator is the range's start.
+    const Token* raw = in_.peek_raw();
+    if (raw != nullptr && raw->is_open(Delimiter::None)) {
+      std::uint32_t open = in_.peek_raw_index();
+      if (allow_range && is_range_op(glued_punct(in_, raw->partner + 1))) {
+        in_.advance_raw();
+        return range(open, group_expr(in_, open, nesting_));
+      }
+    }
+    const Token& t = *in_.peek();
+    std::string_view op = peek_op(in_);
+    if (is_range_op(op)) {
+      // `..` alone is the rest pattern; before a range end it is `..hi`.
+      if (op == ".." && !followed_by_range_end(2)) {
+        in_.advance();
+        in_.advance();
+        return shell(PatKind::Rest, begin);
+      }
+      return range(begin, std::nullopt);
+    }
+    if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") || t.is_punct('-')) {
+      return literal(begin, allow_range);
+    }
+    if (is_underscore(t)) {
+      in_.advance();
+      return shell(PatKind::Wild, begin);
+    }
+    if (t.kind == TokenKind::Open) {
+      std::uint32_t open = in_.advance();
+      if (t.delimiter == Delimiter::Bracket) {
+        elements(open);
+        return shell(PatKind::Slice, begin);
+      }
+      if (t.delimiter == Delimiter::Parenthesis) {
+        Elements list = elements(open);
+        bool paren = list.count == 1 && !list.trailing_comma && !list.only_rest;
+        return shell(paren ? PatKind::Paren : PatKind::Tuple, begin);
+      }
+      in_.fail_at(open, "expected a pattern");
+    }
+    if (t.is_ident("const")) {
+      in_.advance();
+      if (!in_.peek() || !in_.peek()->is_open(Delimiter::Brace)) in_.fail_expected("`{`");
+      in_.advance();
+      if (allow_range && is_range_op(peek_op(in_))) {
+        return range(begin, expr_of(ExprKind::Const, begin, in_.position()));
+      }
+      return shell(PatKind::ConstBlock, begin);
+    }
+    if (t.is_ident("ref") || t.is_ident("mut")) return binding(begin);
+    step_into_invisible(in_);
+    if (!at_path_start(in_)) in_.fail_expected("a pattern");
+    return path_pattern(begin, allow_range);
+  }
+
+  // Whether a range end follows the `n` operator characters at the next position.
+  bool followed_by_range_end(std::size_t n) {
+    std::uint32_t saved = in_.position();
+    for (std::size_t i = 0; i < n; ++i) in_.advance();
+    bool follows = range_end_follows();
+    in_.seek(saved);
+    return follows;
+  }
+
+  // literal_pattern: '-'? literal, or the start of a range
+  Pat literal(std::uint32_t begin, bool allow_range) {
+    bool negative = false;
+    if (in_.peek_punct('-')) {
+      in_.advance();
+      negative = true;
+      const Token* lit = in_.peek();
+      if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
+    }
+    std::uint32_t literal = in_.advance();
+    if (allow_range && is_range_op(peek_op(in_))) {
+      Expr lo = expr_of(negative ? ExprKind::Unary : ExprKind::Literal, begin, in_.position());
+      if (!negative) lo.literal = literal;
+      return range(begin, lo);
+    }
+    Pat p = shell(PatKind::Literal, begin);
+    p.literal = literal;
+    p.negative = negative;
+    return p;
+  }
+
+  // binding: 'ref'? 'mut'? ident ('@' pat_no_top_alt)?
+  Pat binding(std::uint32_t begin) {
+    Pat p;
+    p.kind = PatKind::Ident;
+    p.begin = begin;
+    if (in_.peek_ident("ref")) {
+      in_.advance();
+      p.by_ref = true;
+    }
+    if (in_.peek_ident("mut")) {
+      in_.advance();
+      p.by_mut = true;
+    }
+    const Token* name = in_.peek();
+    if (name == nullptr || !is_plain_ident(*name)) in_.fail_expected("identifier");
+    p.ident = in_.advance();
+    subpattern(p);
+    return p;
+  }
+
+  void subpattern(Pat& p) {
+    if (peek_op(in_) == "@") {
+      in_.advance();
+      no_top_alt(/*allow_range=*/true);
+      p.has_subpattern = true;
+    }
+    p.end = in_.position();
+  }
+
+  // path_pattern: path ( '(' elements ')' | '{' fields '}' | '!' group | range )?
+  // A lone identifier is a binding.
+  Pat path_pattern(std::uint32_t begin, bool allow_range) {
+    std::uint32_t first = in_.peek_raw_index();
+    PathShape shape = skip_path(in_, PathStyle::Expr, nesting_);
+    const Token* next = in_.peek_raw();
+    if (next != nullptr && next->is_open(Delimiter::Parenthesis)) {
+      elements(in_.advance_raw());
+      return shell(PatKind::TupleStruct, begin);
+    }
+    if (next != nullptr && next->is_open(Delimiter::Brace)) {
+      fields(in_.advance_raw());
+      return shell(PatKind::Struct, begin);
+    }
+    if (next_op(in_) == "!") {
+      std::uint32_t group = in_.peek_raw_index() + 1;
+      if (group < in_.end() && in_.token(group).kind == TokenKind::Open &&
+          in_.token(group).delimiter != Delimiter::None) {
+        advance_chars(in_, 2);
+        return shell(PatKind::Macro, begin);
+      }
+    }
+    if (allow_range && is_range_op(peek_op(in_))) {
+      return range(begin, expr_of(ExprKind::Path, begin, in_.position()));
+    }
+    if (shape.is_single_ident() && is_plain_ident(in_.token(first))) {
+      Pat p;
+      p.kind = PatKind::Ident;
+      p.begin = begin;
+      p.ident = first;
+      subpattern(p);
+      return p;
+    }
+    return shell(PatKind::Path, begin);
+  }
+
+  struct Elements {
+    std::size_t count = 0;
+    bool trailing_comma = false;
+    bool only_rest = false;
+  };
+
+  // elements: (pattern (',' pattern)* ','?)?   inside the group opened at `open`
+  Elements elements(std::uint32_t open) {
+    ParseStream inner = in_.enter(open);
+    Elements list;
+    while (!inner.at_end()) {
+      Pat element = PatParser(inner, nesting_).top();
+      ++list.count;
+      list.only_rest = list.count == 1 && element.kind == PatKind::Rest;
+      if (inner.at_end()) {
+        list.trailing_comma = false;
+        break;
+      }
+      if (!inner.peek_punct(',')) inner.fail_expected("`,`");
+      inner.advance();
+      list.trailing_comma = true;
+    }
+    return list;
+  }
+
+  // fields: (field (',' field)* (',' '..')? ','?)?
+  // field: outer_attrs ('box'? 'ref'? 'mut'? ident | (ident | integer) ':' pattern) | '..'
+  void fields(std::uint32_t open) {
+    ParseStream inner = in_.enter(open);
+    while (!inner.at_end()) {
+      skip_outer_attributes(inner);
+      if (peek_op(inner) == "..") {
+        inner.advance();
+        inner.advance();
+        if (!inner.at_end()) inner.fail_expected("`}`");
+        break;
+      }
+      const Token* t = inner.peek();
+      if (t == nullptr) inner.fail_expected("identifier");
+      bool named = (is_plain_ident(*t) || t->kind == TokenKind::Literal) &&
+                   glued_punct(inner, inner.peek_index(1)) == ":";
+      if (named) {
+        inner.advance();
+        inner.advance();
+        PatParser(inner, nesting_).top();
+      } else {
+        if (inner.peek_ident("box")) inner.advance();
+        PatParser field(inner, nesting_);
+        if (inner.peek_ident("ref") || inner.peek_ident("mut")) {
+          field.binding(inner.peek_index());
+        } else {
+          const Token* name = inner.peek();
+          if (name == nullptr || !is_plain_ident(*name)) inner.fail_expected("identifier");
+          inner.advance();
+        }
+      }
+      if (inner.at_end()) break;
+      if (!inner.peek_punct(',')) inner.fail_expected("`,`");
+      inner.advance();
+    }
+  }
+
+  ParseStream& in_;
+  Nesting& nesting_;
+};
+
+}  // namespace
+
+Pat parse_pattern(ParseStream& in, Nesting& nesting) { return PatParser(in, nesting).top(); }
+
+Pat parse_pattern(ParseStream& in) {
+  Nesting nesting;
+  return parse_pattern(in, nesting);
+}
+
+Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting) {
+  return PatParser(in, nesting).no_top_alt(/*allow_range=*/true);
+}
+
+}  // namespace tarnel::syntax
