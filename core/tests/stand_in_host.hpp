@@ -1,0 +1,25 @@
+// Test helpers that play the compiler's part: Rust text in, printed expansion
+// out, through the real C entry point.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/token.hpp"
+#include "lex/lexer.hpp"
+#include "tarnel/tarnel.h"
+
+namespace tarnel {
+
+// Lexes `input_source` as the tokens between a macro's delimiters (call site
+// at 1:1), expands it with tarnel_expand and prints the reply (with span
+// markers when `spans`). A lex error prints as "lex error at L:C: message".
+std::string expand_text(std::uint32_t macro, std::string_view input_source, bool spans = false);
+
+// The core's token list for a lexed input, decoded as the entry point
+// decodes it (partners filled in). The tokens' texts point into `source`,
+// which must outlive the list.
+TokenList tokens_of(const lex::LexedSource& source);
+
+}  // namespace tarnel
