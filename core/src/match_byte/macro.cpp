@@ -1,11 +1,15 @@
 #include "host/frame.hpp"
 #include "host/macros.hpp"
+#include "match_byte/expansion.hpp"
+#include "match_byte/input.hpp"
 
 namespace tarnel {
 
-// Not expanded yet: says so at the invocation rather than failing silently.
-void match_byte_macro(const TokenList&, TokenSink& out) {
-  syntax::emit_compile_error(ParseError{"match_byte is not available yet", call_site, call_site}, out);
+void match_byte_macro(const TokenList& input, TokenSink& out) {
+  run_frame(input, out, match_byte::parse,
+            [&input](const match_byte::MatchByte& record, TokenSink& expansion) {
+              match_byte::expand(record, input, expansion);
+            });
 }
 
 }  // namespace tarnel
