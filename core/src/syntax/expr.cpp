@@ -198,6 +198,7 @@ class ExprParser {
                       op.assoc == Assoc::None};
           frame.is_comparison = op.precedence == kCompare;
           if (op.kind == ExprKind::Range && !range_end_follows()) {
+            if (op.chars == 3) expected_expression();  // `..=` needs its end
             lhs = make(ExprKind::Range, lhs.begin, in_.position());
             level_ended = true;
             lhs_is_comparison = false;
@@ -609,7 +610,8 @@ class ExprParser {
         e = make(ExprKind::Try, e.begin, in_.position());
       } else if (t->is_punct('.') && next_op(in_) == ".") {
         in_.advance_raw();
-        e = make(dot_suffix(), e.begin, in_.position());
+        ExprKind kind = dot_suffix();
+        e = make(kind, e.begin, in_.position());
       } else if (!complete && t->is_open(Delimiter::Parenthesis)) {
         in_.advance_raw();
         e = make(ExprKind::Call, e.begin, in_.position());

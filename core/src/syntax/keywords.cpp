@@ -1,8 +1,7 @@
 // Keyword tables; see keywords.hpp.
 #include "syntax/keywords.hpp"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "syntax/punct.hpp"
 
@@ -25,10 +24,21 @@ constexpr std::string_view expression_keywords[] = {
     "loop",  "match",  "move",  "return", "static",   "true",  "try",   "unsafe", "while", "yield",
 };
 
+template <std::size_t N>
+
+bool contains(const std::string_view (&table)[N], std::string_view word) {
+  for (std::string_view entry : table) {
+    if (entry.size() == word.size() && entry == word) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool is_keyword(std::string_view word) {
-  return std::ranges::find(keywords, word) != std::end(keywords);
+  if (word.empty() || word.size() > 8) return false;
+  if ((word[0] < 'a' || word[0] > 'z') && word != "Self" && word != "_") return false;
+  return contains(keywords, word);
 }
 
 bool is_path_keyword(std::string_view word) {
@@ -54,7 +64,7 @@ bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
       return false;
     case TokenKind::Ident:
       if (is_underscore(t) || !is_keyword(t.text) || is_path_keyword(t.text)) return true;
-      return std::ranges::find(expression_keywords, t.text) != std::end(expression_keywords);
+      return contains(expression_keywords, t.text);
     case TokenKind::Punct: {
       std::string_view op = glued_punct(in, at);
       return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" ||

@@ -26,8 +26,10 @@ bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {
 
 std::string_view glued_punct(const ParseStream& in, std::uint32_t at) {
   if (at == npos || at >= in.end() || in.token(at).kind != TokenKind::Punct) return {};
+  const Token& first = in.token(at);
+  if (!first.joint) return first.text;
   for (std::string_view candidate : glued_tokens) {
-    if (chars_at(in, at, candidate)) return candidate;
+    if (candidate[0] == first.text[0] && chars_at(in, at, candidate)) return candidate;
   }
   return in.token(at).text;
 }
