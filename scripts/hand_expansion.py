@@ -146,7 +146,8 @@ def plain_match(discriminant, arms, indent=""):
     lines = [f"match {discriminant} {{"]
     for pattern, body in arms:
         pattern = re.sub(r"\.\.(?!=)", "..=", pattern)
-        lines.append(f"{indent}    {pattern} => {body}")
+        comma = "" if body.startswith("{") else ","
+        lines.append(f"{indent}    {pattern} => {body}{comma}")
     lines.append(f"{indent}}}")
     return "\n".join(lines)
 

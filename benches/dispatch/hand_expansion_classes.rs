@@ -57,17 +57,17 @@ impl Classes for HandExpansionClasses {
                 Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { Start::Whitespace } },
-                Case::Case2 => { { Start::ObjectOpen } },
-                Case::Case3 => { { Start::ObjectClose } },
-                Case::Case4 => { { Start::ArrayOpen } },
-                Case::Case5 => { { Start::ArrayClose } },
-                Case::Case6 => { { Start::Colon } },
-                Case::Case7 => { { Start::Comma } },
-                Case::Case8 => { { Start::Quote } },
-                Case::Case9 => { { Start::Number } },
-                Case::Case10 => { { Start::Word } },
-                Case::Case11 => { { Start::Invalid } },
+                Case::Case1 => { Start::Whitespace },
+                Case::Case2 => { Start::ObjectOpen },
+                Case::Case3 => { Start::ObjectClose },
+                Case::Case4 => { Start::ArrayOpen },
+                Case::Case5 => { Start::ArrayClose },
+                Case::Case6 => { Start::Colon },
+                Case::Case7 => { Start::Comma },
+                Case::Case8 => { Start::Quote },
+                Case::Case9 => { Start::Number },
+                Case::Case10 => { Start::Word },
+                Case::Case11 => { Start::Invalid },
             }
         }
     }
@@ -116,10 +116,10 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { StringByte::Quote } },
-                Case::Case2 => { { StringByte::Backslash } },
-                Case::Case3 => { { StringByte::Control } },
-                Case::Case4 => { { StringByte::Plain } },
+                Case::Case1 => { StringByte::Quote },
+                Case::Case2 => { StringByte::Backslash },
+                Case::Case3 => { StringByte::Control },
+                Case::Case4 => { StringByte::Plain },
             }
         }
     }
@@ -172,14 +172,14 @@ impl Classes for HandExpansionClasses {
                 Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { Escape::Simple(byte) } },
-                Case::Case2 => { { Escape::Simple(b'\x08') } },
-                Case::Case3 => { { Escape::Simple(b'\x0c') } },
-                Case::Case4 => { { Escape::Simple(b'\n') } },
-                Case::Case5 => { { Escape::Simple(b'\r') } },
-                Case::Case6 => { { Escape::Simple(b'\t') } },
-                Case::Case7 => { { Escape::Unicode } },
-                Case::Case8 => { { Escape::Invalid } },
+                Case::Case1 => { Escape::Simple(byte) },
+                Case::Case2 => { Escape::Simple(b'\x08') },
+                Case::Case3 => { Escape::Simple(b'\x0c') },
+                Case::Case4 => { Escape::Simple(b'\n') },
+                Case::Case5 => { Escape::Simple(b'\r') },
+                Case::Case6 => { Escape::Simple(b'\t') },
+                Case::Case7 => { Escape::Unicode },
+                Case::Case8 => { Escape::Invalid },
             }
         }
     }
@@ -228,10 +228,10 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { byte - b'0' } },
-                Case::Case2 => { { byte - b'a' + 10 } },
-                Case::Case3 => { { byte - b'A' + 10 } },
-                Case::Case4 => { { NOT_HEX } },
+                Case::Case1 => { byte - b'0' },
+                Case::Case2 => { byte - b'a' + 10 },
+                Case::Case3 => { byte - b'A' + 10 },
+                Case::Case4 => { NOT_HEX },
             }
         }
     }
@@ -281,11 +281,11 @@ impl Classes for HandExpansionClasses {
                 Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { NumberByte::Digit } },
-                Case::Case2 => { { NumberByte::Dot } },
-                Case::Case3 => { { NumberByte::Exponent } },
-                Case::Case4 => { { NumberByte::Sign } },
-                Case::Case5 => { { NumberByte::End } },
+                Case::Case1 => { NumberByte::Digit },
+                Case::Case2 => { NumberByte::Dot },
+                Case::Case3 => { NumberByte::Exponent },
+                Case::Case4 => { NumberByte::Sign },
+                Case::Case5 => { NumberByte::End },
             }
         }
     }
@@ -332,8 +332,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2,
             ];
             match __CASES[byte as usize] {
-                Case::Case1 => { { true } },
-                Case::Case2 => { { false } },
+                Case::Case1 => { true },
+                Case::Case2 => { false },
             }
         }
     }

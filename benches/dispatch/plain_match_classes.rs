@@ -1,6 +1,8 @@
 //! Written by scripts/write-dispatch-variants from examples/json/match_byte_classes.rs:
 //! the tokenizer's dispatch sites as plain `match`es on the byte. Do not edit.
 
+#![allow(clippy::match_like_matches_macro)]
+
 use crate::json::classes::{Classes, Escape, NumberByte, Start, StringByte, NOT_HEX};
 
 pub struct PlainMatchClasses;

@@ -50,9 +50,6 @@ keywords! {
     }
 }
 
-/// The longest word worth looking up.
-pub const LONGEST_KEYWORD: usize = literal_words::MAX_LENGTH;
-
 /// The keyword `word` spells ignoring ASCII case, with its proper spelling.
 pub fn keyword(word: &[u8]) -> Option<(Keyword, &'static str)> {
     literal_words::lookup(word)

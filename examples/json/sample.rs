@@ -24,11 +24,39 @@ impl Rng {
 }
 
 const WORDS: &[&str] = &[
-    "alpha", "bravo", "river", "stone", "ledger", "quartz", "meadow", "signal", "harbor", "lantern", "orbit",
-    "cedar", "Zürich", "café", "naïve", "東京", "데이터", "ωmega",
+    "alpha",
+    "bravo",
+    "river",
+    "stone",
+    "ledger",
+    "quartz",
+    "meadow",
+    "signal",
+    "harbor",
+    "lantern",
+    "orbit",
+    "cedar",
+    "Zürich",
+    "café",
+    "naïve",
+    "東京",
+    "데이터",
+    "ωmega",
 ];
-const ESCAPES: &[&str] = &["\\n", "\\t", "\\\"", "\\\\", "\\/", "\\u00e9", "\\u2603", "\\ud83d\\ude00", "\\r\\n"];
-const KEYS: &[&str] = &["id", "name", "title", "tags", "score", "ratio", "active", "parent", "note", "children"];
+const ESCAPES: &[&str] = &[
+    "\\n",
+    "\\t",
+    "\\\"",
+    "\\\\",
+    "\\/",
+    "\\u00e9",
+    "\\u2603",
+    "\\ud83d\\ude00",
+    "\\r\\n",
+];
+const KEYS: &[&str] = &[
+    "id", "name", "title", "tags", "score", "ratio", "active", "parent", "note", "children",
+];
 
 /// About `size` bytes of valid JSON: an array of records.
 pub fn sample(size: usize) -> Vec<u8> {
@@ -62,7 +90,7 @@ fn record(rng: &mut Rng, out: &mut Vec<u8>, depth: usize) {
         value(rng, out, depth);
     }
     out.push(b'\n');
-    out.extend_from_slice(indent[2..].as_bytes());
+    out.extend_from_slice(&indent.as_bytes()[2..]);
     out.push(b'}');
 }
 
