@@ -1,0 +1,126 @@
+// The input grammar of `match_byte`: the discriminant, the comma, the arms
+// with the compiler's arm boundaries, and every failure with its place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match_byte/input.hpp"
+#include "syntax_harness.hpp"
+
+namespace {
+
+using tarnel::testing::Harness;
+
+// "DISCRIMINANT | PATTERN-KIND => BODY[,] | ..."
+std::string read(const std::string& source) {
+  Harness h(source);
+  return tarnel::testing::outcome(h, [&](Harness& h) {
+    tarnel::match_byte::MatchByte input = tarnel::match_byte::parse(h.in());
+    std::string out = h.text(input.discriminant.begin, input.discriminant.end);
+    for (const tarnel::syntax::Arm& arm : input.arms) {
+      out += std::string(" | ") + tarnel::testing::pat_kind_name(arm.pat.kind) + " => " +
+             h.text(arm.body.begin, arm.body.end) + (arm.has_comma ? "," : "");
+    }
+    return out;
+  });
+}
+
+struct Case {
+  const char* source;
+  const char* expected;
+};
+
+TEST(MatchByteInput, DocumentedUsage) {
+  EXPECT_EQ(read("tokenizer.next_byte_unchecked(),\n"
+                 "    b'a'..b'z' => { ident() }\n"
+                 "    b'0'..b'9' => { number() }\n"
+                 "    b'\\n' | b'\\\\' => { special() }\n"
+                 "    foo => { other(foo) }\n"),
+            "tokenizer.next_byte_unchecked() | Range => { ident() } | Range => { number() } | Or => { special() } | "
+            "Ident => { other(foo) }");
+}
+
+TEST(MatchByteInput, ArmBoundaries) {
+  const Case cases[] = {
+      {"x,", "x"},
+      {"x, _ => 1", "x | Wild => 1"},
+      {"x, _ => 1,", "x | Wild => 1,"},
+      {"x, b'a' => 1, _ => 2", "x | Literal => 1, | Wild => 2"},
+      {"x, b'a' => {} _ => {},", "x | Literal => {} | Wild => {},"},
+      {"S { a: 1 }.a, _ => 1", "S { a: 1 }.a | Wild => 1"},
+      {"x, b'a' => |a, b| a + b, _ => f::<A, B>(x, y)", "x | Literal => |a, b| a + b, | Wild => f::<A, B>(x, y)"},
+      {"x, b'a' => y as Vec<A, B>, _ => 2", "x | Literal => y as Vec<A, B>, | Wild => 2"},
+      {"x, b'a' => for<'a, 'b> |p: &'a u8| p, _ => 2", "x | Literal => for<'a, 'b> |p: &'a u8| p, | Wild => 2"},
+      // Block-like bodies end at their brace, whatever follows.
+      {"x, b'a' => if c == S {} else {} _ => 2", "x | Literal => if c == S {} else {} | Wild => 2"},
+      {"x, b'a' => if let S { a } = y {} b'b' => 2", "x | Literal => if let S { a } = y {} | Literal => 2"},
+      {"x, b'a' => match y {} _ => 2", "x | Literal => match y {} | Wild => 2"},
+      {"x, b'a' => unsafe { f() } _ => 2", "x | Literal => unsafe { f() } | Wild => 2"},
+      {"x, b'a' => const { 1 } _ => 2", "x | Literal => const { 1 } | Wild => 2"},
+      {"x, b'a' => loop {} _ => 2", "x | Literal => loop {} | Wild => 2"},
+      {"x, b'a' => 'l: loop {} _ => 2", "x | Literal => 'l: loop {} | Wild => 2"},
+      {"x, b'a' => 'l: {} _ => 2", "x | Literal => 'l: {} | Wild => 2"},
+      {"x, b'a' => while c {} _ => 2", "x | Literal => while c {} | Wild => 2"},
+      {"x, b'a' => for i in 0.. {} _ => 2", "x | Literal => for i in 0.. {} | Wild => 2"},
+      {"x, b'a' => try {} _ => 2", "x | Literal => try {} | Wild => 2"},
+      {"x, 0 => {} - 1 => {}", "x | Literal => {} | Literal => {}"},
+      {"x, 0 => {} ..5 => {}", "x | Literal => {} | Range => {}"},
+      {"x, 0 => {} (a, b) => {}", "x | Literal => {} | Tuple => {}"},
+      {"x, 0 => {} [a] => {}", "x | Literal => {} | Slice => {}"},
+      {"x, 0 => {} &a => {}", "x | Literal => {} | Reference => {}"},
+      // `.` and `?` after a block-like body continue it; then it needs its comma.
+      {"x, b'a' => {}.len(), _ => 2", "x | Literal => {}.len(), | Wild => 2"},
+      {"x, b'a' => {}.len() + 1, _ => 2", "x | Literal => {}.len() + 1, | Wild => 2"},
+      {"x, b'a' => match y {}?, _ => 2", "x | Literal => match y {}?, | Wild => 2"},
+      // Not block-like: async blocks and braced macro calls need a comma.
+      {"x, b'a' => async {}, _ => 2", "x | Literal => async {}, | Wild => 2"},
+      {"x, b'a' => m! {}, _ => 2", "x | Literal => m! {}, | Wild => 2"},
+      {"x, b'a' => S {}, _ => 2", "x | Literal => S {}, | Wild => 2"},
+      {"x, b'a' => return, _ => 2", "x | Literal => return, | Wild => 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+}
+
+TEST(MatchByteInput, Failures) {
+  const Case cases[] = {
+      {"", "error cs: unexpected end of input, expected an expression"},
+      {"=> x", "error 1:1: expected an expression"},
+      {"x", "error cs: unexpected end of input, expected `,`"},
+      {"x y", "error 1:3: expected `,`"},
+      {"x, _ 1", "error 1:6: expected `=>`"},
+      {"x, _ = 1", "error 1:6: expected `=>`"},
+      {"x, _ =>", "error cs: unexpected end of input, expected an expression"},
+      {"x, b'a' => 1 _ => 2", "error 1:14: expected `,`"},
+      {"x, b'a' => async {} _ => 2", "error 1:21: expected `,`"},
+      {"x, b'a' => m! {} _ => 2", "error 1:18: expected `,`"},
+      {"x, b'a' => {}.len() _ => 2", "error 1:21: expected `,`"},
+      {"x, => 1", "error 1:4: expected a pattern"},
+      {"x, (a b) => 1", "error 1:7: expected `,`"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+}
+
+// Each refusal waits for the whole arm, comma included, and arms are read
+// one at a time, so the first problem in source order decides.
+TEST(MatchByteInput, Refusals) {
+  const Case cases[] = {
+      {"x, a if true => 1", "panic match_byte doesn't support guards"},
+      {"x, a if a == S { f: 1 } => 1", "panic match_byte doesn't support guards"},
+      {"x, #[cfg(x)] a => 1", "panic match_byte doesn't support attributes"},
+      {"x, #[doc = \" note\"] a => 1", "panic match_byte doesn't support attributes"},
+      {"x, #[cfg(x)] a if true => 1", "panic match_byte doesn't support guards"},
+      {"x, a if true => 1 b => 2", "error 1:19: expected `,`"},
+      {"x, a if true => 1, b 2", "panic match_byte doesn't support guards"},
+      {"x, a => 1 b, #[c] d => 2", "error 1:11: expected `,`"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+}
+
+TEST(MatchByteInput, ManyArms) {
+  std::string source = "x,";
+  for (int i = 0; i < 100000; ++i) source += " b'a' => 1,";
+  Harness h(source);
+  EXPECT_EQ(tarnel::match_byte::parse(h.in()).arms.size(), 100000u);
+}
+
+}  // namespace
