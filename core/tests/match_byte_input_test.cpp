@@ -77,6 +77,11 @@ TEST(MatchByteInput, ArmBoundaries) {
       {"x, b'a' => m! {}, _ => 2", "x | Literal => m! {}, | Wild => 2"},
       {"x, b'a' => S {}, _ => 2", "x | Literal => S {}, | Wild => 2"},
       {"x, b'a' => return, _ => 2", "x | Literal => return, | Wild => 2"},
+      // Fragments from a `macro_rules!` wrapper: a block-like one ends its arm.
+      {"«x», b'a' => «{}» _ => 2", "«x» | Literal => «{}» | Wild => 2"},
+      {"x, b'a' => «if c {} else {}» - 1 => 2", "x | Literal => «if c {} else {}» | Literal => 2"},
+      {"x, b'a' => «{}».len(), _ => 2", "x | Literal => «{}».len(), | Wild => 2"},
+      {"x, b'a' => «{} - 1», _ => 2", "x | Literal => «{} - 1», | Wild => 2"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
@@ -96,6 +101,7 @@ TEST(MatchByteInput, Failures) {
       {"x, b'a' => {}.len() _ => 2", "error 1:21: expected `,`"},
       {"x, => 1", "error 1:4: expected a pattern"},
       {"x, (a b) => 1", "error 1:7: expected `,`"},
+      {"x, b'a' => «{} - 1» _ => 2", "error 1:21: expected `,`"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }

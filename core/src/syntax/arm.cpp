@@ -6,6 +6,15 @@
 
 namespace tarnel::syntax {
 
+namespace {
+
+bool ends_without_comma(const ParseStream& in, const Expr& body, Nesting& nesting) {
+  if (is_block_like(body.kind)) return true;
+  return body.kind == ExprKind::Group && group_is_block_like(in, body.begin, nesting);
+}
+
+}  // namespace
+
 // arm: outer_attr* pattern ('if' expr)? '=>' body (','?)
 // The guard allows struct literals, as the compiler's does: `a if a == S { f: 1 } => ...`.
 Arm parse_arm(ParseStream& in) {
@@ -24,7 +33,7 @@ Arm parse_arm(ParseStream& in) {
   if (next_is_punct(in, ',')) {
     in.advance_raw();
     arm.has_comma = true;
-  } else if (!is_block_like(arm.body.kind) && !in.at_end()) {
+  } else if (!ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
     in.fail_expected("`,`");
   }
   return arm;

@@ -165,7 +165,9 @@ class ExprParser {
       } else {
         lhs.begin = prefix.begin;
       }
-      if (first && arm_body_ && !prefix.present && is_block_like(lhs.kind)) return lhs;
+      if (first && arm_body_ && !prefix.present && (is_block_like(lhs.kind) || start_is_block_like_group_)) {
+        return lhs;
+      }
       first = false;
       bool level_ended = start.frame.ends_outer_level;
       bool lhs_is_comparison = false;
@@ -340,6 +342,10 @@ class ExprParser {
       }
       case TokenKind::Open:
         in_.advance_raw();
+        // A `$b:block` or `$e:expr` fragment holding a block-like expression
+        // is block-like too.
+        start_is_block_like_group_ = body_start && arm_body_ && t.delimiter == Delimiter::None &&
+                                     group_is_block_like(in_, begin, nesting_);
         return finished(postfix(make(group_kind(begin), begin, in_.position()), body_start));
       case TokenKind::Close:
         expected_expression();
@@ -601,7 +607,7 @@ class ExprParser {
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
-    bool complete = body_start && arm_body_ && is_block_like(e.kind);
+    bool complete = body_start && arm_body_ && (is_block_like(e.kind) || start_is_block_like_group_);
     for (;;) {
       const Token* t = in_.peek_raw();
       if (t == nullptr) return e;
@@ -622,6 +628,7 @@ class ExprParser {
         return e;
       }
       complete = false;
+      start_is_block_like_group_ = false;
     }
   }
 
@@ -659,6 +666,7 @@ class ExprParser {
   bool allow_struct_;
   bool arm_body_;
   Nesting& nesting_;
+  bool start_is_block_like_group_ = false;
 };
 
 Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
@@ -703,34 +711,44 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
 }
 
 // Nested invisible groups that wrap nothing else are unwrapped in a loop, so
-// no depth of them costs stack. The contents of a group that does not read as
-// one expression leave the group opaque: the compiler checks it after
-// expansion.
-Expr group_expr(const ParseStream& in, std::uint32_t open) {
-  Nesting nesting;
-  return group_expr(in, open, nesting);
-}
+// no depth of them costs stack. The contents of a group that do not read as
+// one expression leave the group opaque (kind Group): the compiler checks
+// them after expansion.
+namespace {
 
-Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
+Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
   NestingGuard guard(nesting, in);
-  Expr result = make(ExprKind::Group, open, in.token(open).partner + 1);
   for (;;) {
     ParseStream inner = in.enter(open);
     Expr e;
     try {
       e = ExprParser(inner, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
     } catch (const ParseError&) {
-      return result;
+      return make(ExprKind::Group, open, in.token(open).partner + 1);
     }
-    if (inner.peek_raw() != nullptr) return result;
-    if (e.kind == ExprKind::Group) {
-      open = e.begin;
-      continue;
-    }
-    result.looser_than_cast = e.looser_than_cast;
-    if (e.kind == ExprKind::Literal) result.literal = e.literal;
-    return result;
+    if (inner.peek_raw() != nullptr) return make(ExprKind::Group, open, in.token(open).partner + 1);
+    if (e.kind != ExprKind::Group) return e;
+    open = e.begin;
   }
+}
+
+}  // namespace
+
+Expr group_expr(const ParseStream& in, std::uint32_t open) {
+  Nesting nesting;
+  return group_expr(in, open, nesting);
+}
+
+Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
+  Expr result = make(ExprKind::Group, open, in.token(open).partner + 1);
+  Expr contents = group_contents(in, open, nesting);
+  result.looser_than_cast = contents.looser_than_cast;
+  if (contents.kind == ExprKind::Literal) result.literal = contents.literal;
+  return result;
+}
+
+bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
+  return is_block_like(group_contents(in, open, nesting).kind);
 }
 
 }  // namespace tarnel::syntax

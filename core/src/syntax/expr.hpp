@@ -84,4 +84,8 @@ bool is_block_like(ExprKind kind);
 Expr group_expr(const ParseStream& in, std::uint32_t open);
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting);
 
+// Whether the invisible group at raw `open` holds a block-like expression,
+// as a `$b:block` fragment does: it ends an arm body like the block itself.
+bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting);
+
 }  // namespace tarnel::syntax
