@@ -93,7 +93,8 @@ std::uint8_t get_byte_from_lit(const Token& literal) {
 }
 
 std::uint8_t get_byte_from_expr_lit(const syntax::Expr& expr, const TokenList& tokens) {
-  if (expr.kind != syntax::ExprKind::Literal || expr.literal == syntax::npos) {
+  // `literal` is also set for a literal that arrived alone in an invisible group.
+  if (expr.literal == syntax::npos) {
     throw Refusal{"internal error: entered unreachable code"};
   }
   return get_byte_from_lit(tokens[expr.literal]);

@@ -24,15 +24,46 @@ std::string_view close_text(Delimiter d) {
   return "";
 }
 
+bool is_invisible(const Token& t) {
+  return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
+}
+
+// The operator a run of joint punctuation starting at `at` spells.
+std::string run_text(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
+  std::string run;
+  for (; at < end && tokens[at].kind == TokenKind::Punct; ++at) {
+    run += tokens[at].text;
+    if (!tokens[at].joint) break;
+  }
+  return run;
+}
+
+// Paths, field accesses and ranges read best without spaces: `a::b`, `x.0`, `b'a'..=b'z'`.
+bool is_tight_operator(std::string_view run) {
+  return run == "::" || run == "." || run == ".." || run == "..=" || run == "...";
+}
+
 }  // namespace
 
 std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end) {
   std::string out;
-  bool glue = true;  // no space before the next token
+  bool glue = true;        // no space before the next token
+  bool in_tight = false;   // inside a tight operator's run
+  const Token* previous = nullptr;
   for (std::uint32_t i = begin; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
-    if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None) continue;
+    if (is_invisible(t)) continue;
     bool tight_before = t.kind == TokenKind::Close || t.is_punct(',') || t.is_punct(';');
+    bool starts_run = t.kind == TokenKind::Punct && !(previous != nullptr && previous->kind == TokenKind::Punct &&
+                                                        previous->joint);
+    if (starts_run) in_tight = is_tight_operator(run_text(tokens, i, end));
+    if (t.kind == TokenKind::Punct && in_tight) tight_before = true;
+    // A call or an index follows its operand directly: `Some(x)`, `a[0]`.
+    if (t.kind == TokenKind::Open && previous != nullptr &&
+        (t.delimiter == Delimiter::Parenthesis || t.delimiter == Delimiter::Bracket) &&
+        (previous->kind == TokenKind::Ident || previous->kind == TokenKind::Close)) {
+      tight_before = true;
+    }
     if (!glue && !tight_before) out += ' ';
     switch (t.kind) {
       case TokenKind::Open:
@@ -43,10 +74,15 @@ std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uin
         out += close_text(t.delimiter);
         glue = false;
         break;
+      case TokenKind::Punct:
+        out += t.text;
+        glue = t.joint || in_tight;
+        break;
       default:
         out += t.text;
-        glue = t.kind == TokenKind::Punct && t.joint;
+        glue = false;
     }
+    previous = &t;
   }
   return out;
 }
