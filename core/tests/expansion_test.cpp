@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stand_in_host.hpp"
+
+namespace {
+
+std::string expand(const std::string& input, bool spans = false) {
+  return tarnel::expand_text(TARNEL_MACRO_MATCH_BYTE, input, spans);
+}
+
+// `static __CASES: [Case; 256] = [...];` as printed, entry b naming Case<case_of(b)>.
+template <typename CaseOf>
+std::string cases(CaseOf case_of, bool spans = false) {
+  const std::string cs = spans ? "@cs" : "";
+  std::string out = "static" + cs + " __CASES" + cs + " :" + cs + " [" + cs + " Case" + cs + " ;" + cs + " 256" +
+                    cs + " ] =" + cs + " [" + cs + " ";
+  for (unsigned b = 0; b < 256; ++b) {
+    if (b > 0) out += " ," + cs + " ";
+    out += "Case" + cs + " :" + cs + ":" + cs + " Case" + std::to_string(case_of(b)) + cs;
+  }
+  return out + " ] ;" + cs;
+}
+
+unsigned worked_example_case(unsigned b) { return b == '-' ? 2 : (b >= '0' && b <= '9') ? 1 : 3; }
+
+TEST(Expansion, WorkedExampleWithoutBinding) {
+  EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } _ => { other() }"),
+            "{ enum Case { Case1 = 1isize , Case2 = 2isize , Case3 = 3isize } " + cases(worked_example_case) +
+                " match __CASES [ c as usize ] { Case :: Case1 => { { digit ( ) } } , "
+                "Case :: Case2 => { { minus ( ) } } , Case :: Case3 => { { other ( ) } } } }");
+}
+
+TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
+  // Columns: c 1, b'0' 4, `{` 19, digit 21, b'-' 31, `{` 39, minus 41, x 51, `{` 56, other 58.
+  EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } x => { other(x) }", true),
+            "{@cs enum@cs Case@cs {@cs Case1@1:4 =@cs 1isize@cs ,@cs Case2@1:31 =@cs 2isize@cs ,@cs "
+            "Case3@1:51 =@cs 3isize@cs } " +
+                cases(worked_example_case, true) +
+                " let@cs x@1:51 =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
+                "Case@cs :@cs:@cs Case1@1:4 =@cs>@cs {@cs {@1:19 digit@1:21 (@1:26 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case2@1:31 =@cs>@cs {@cs {@1:39 minus@1:41 (@1:46 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case3@1:51 =@cs>@cs {@cs {@1:56 other@1:58 (@1:63 x@1:64 ) } } } }");
+}
+
+// The part of the expansion after the table.
+std::string tail(const std::string& input) {
+  std::string printed = expand(input);
+  std::size_t at = printed.find("] ; ");
+  return at == std::string::npos ? printed : printed.substr(at + 4);
+}
+
+TEST(Expansion, DiscriminantAndBodies) {
+  struct Case {
+    const char* input;
+    const char* tail;
+  };
+  const Case cases[] = {
+      // Bodies go inside one more brace group; input commas leave no trace.
+      {"c, _ => f(),", "match __CASES [ c as usize ] { Case :: Case1 => { f ( ) } } }"},
+      {"c, b'a' => {}, _ => {},",
+       "match __CASES [ c as usize ] { Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
+      {"c,", "match __CASES [ c as usize ] { } }"},
+      // Operands that bind at least as tightly as `as` stand bare.
+      {"f(x).0, _ => 1", "match __CASES [ f ( x ) . 0 as usize ] { Case :: Case1 => { 1 } } }"},
+      {"-x, _ => 1", "match __CASES [ - x as usize ] { Case :: Case1 => { 1 } } }"},
+      {"«c», _ => 1", "match __CASES [ « c » as usize ] { Case :: Case1 => { 1 } } }"},
+      {"S { b: 1 }.b, _ => 1", "match __CASES [ S { b : 1 } . b as usize ] { Case :: Case1 => { 1 } } }"},
+      // Looser operators are parenthesized, so the cast covers the whole byte expression.
+      {"c | 0x20, _ => 1", "match __CASES [ ( c | 0x20 ) as usize ] { Case :: Case1 => { 1 } } }"},
+      {"1 + x, _ => 1", "match __CASES [ ( 1 + x ) as usize ] { Case :: Case1 => { 1 } } }"},
+      {"«1 + x», _ => 1", "match __CASES [ ( « 1 + x » ) as usize ] { Case :: Case1 => { 1 } } }"},
+      // With a binding the whole expression is stored first.
+      {"1 + x, y => y", "let y = 1 + x ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
+      {"c, ref mut y => 0", "let y = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
+}
+
+TEST(Expansion, VariantsAndTablePaths) {
+  // No arms: an empty enum, every entry Case0, which the compiler then refuses.
+  EXPECT_EQ(expand("c,"), "{ enum Case { } " + cases([](unsigned) { return 0u; }) +
+                              " match __CASES [ c as usize ] { } }");
+  // Ten arms: two-digit case numbers; the arms after `_` get variants but no entries.
+  std::string ten = "c, b'a' => 1, _ => 2,";
+  for (int i = 3; i <= 10; ++i) ten += " b'b' => " + std::to_string(i) + ",";
+  std::string printed = expand(ten);
+  EXPECT_NE(printed.find("Case9 = 9isize , Case10 = 10isize }"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(cases([](unsigned b) { return b == 'a' ? 1u : 2u; })), std::string::npos) << printed;
+  EXPECT_NE(printed.find("Case :: Case10 => { 10 } } }"), std::string::npos) << printed;
+}
+
+TEST(Expansion, FailuresReplaceTheWholeExpansion) {
+  EXPECT_EQ(expand("", true),
+            ":@cs:@cs core@cs :@cs:@cs compile_error@cs !@cs {@cs \"unexpected end of input, expected an "
+            "expression\"@cs }");
+  EXPECT_EQ(expand("c, b'b'..=b'a' => {}", true),
+            ":@1:4:@1:4 core@1:4 :@1:4:@1:4 compile_error@1:4 !@1:4 {@1:11 \"range `b'b'..=b'a'` has its start "
+            "above its end\"@1:11 }");
+  EXPECT_EQ(expand("c, x if true => {}"), "panic: match_byte doesn't support guards");
+  EXPECT_EQ(expand("c, (b'a') => {}"), "panic: Unexpected pattern: Paren(`(b'a')`). Buggy code ?");
+}
+
+}  // namespace
