@@ -47,7 +47,7 @@ using detail::is_id_continue;
 using detail::is_id_start;
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
-constexpr char32_t end_of_input = 0xFFFFFFFE;
+constexpr char32_t end_of_input = 0xFFFFFFFE;  // in no character class
 
 // Position of byte `offset` of `text`, counted from the start.
 Position position_of(std::string_view text, std::size_t offset) {
@@ -134,7 +134,7 @@ class Lexer {
     for (;;) {
       std::size_t size;
       const char32_t c = code_point(at, size);
-      if (c == end_of_input || !is_id_continue(c)) return at;
+      if (!is_id_continue(c)) return at;
       at += size;
     }
   }
@@ -143,7 +143,7 @@ class Lexer {
   std::size_t skip_suffix(std::size_t at) const {
     std::size_t size;
     const char32_t c = code_point(at, size);
-    if (c == end_of_input || !is_id_start(c)) return at;
+    if (!is_id_start(c)) return at;
     const std::size_t end = skip_id_continue(at + size);
     if (end == at + 1 && c == '_') fail("underscore literal suffix is not allowed", at);
     return end;
@@ -324,15 +324,21 @@ class Lexer {
       return close_group(TARNEL_NONE, start, "\u00BB");
     }
     if (is_id_start(c)) return ident_or_prefixed(start);
-    fail("unknown start of token: " + describe(c, start, size), start);
+    fail("unknown start of token: " + describe(c), start);
   }
 
-  std::string describe(char32_t c, std::size_t at, std::size_t size) const {
+  // A character in a message, as the compiler writes it there: printable
+  // ASCII as it is, anything else escaped (\u{e9}).
+  static std::string describe(char32_t c) {
     static constexpr char hex[] = "0123456789abcdef";
-    if (c >= 0x20 && c != 0x7F && c != detail::invalid_code_point) return std::string(src_.substr(at, size));
+    if (c >= 0x20 && c < 0x7F) return std::string(1, static_cast<char>(c));
+    if (c == '\t') return "\\t";
+    if (c == '\n') return "\\n";
+    if (c == '\r') return "\\r";
     std::string s = "\\u{";
-    if (c >= 0x10) s += hex[(c >> 4) & 0xF];
-    s += hex[c & 0xF];
+    int shift = 20;
+    while (shift > 0 && ((c >> shift) & 0xF) == 0) shift -= 4;
+    for (; shift >= 0; shift -= 4) s += hex[(c >> shift) & 0xF];
     return s + "}";
   }
 
@@ -343,9 +349,7 @@ class Lexer {
     const char b1 = byte(start + 1);
     const char b2 = byte(start + 2);
     if (b0 == 'r') {
-      if (b1 == '#' && code_point(start + 2) != end_of_input && is_id_start(code_point(start + 2))) {
-        return raw_ident(start);
-      }
+      if (b1 == '#' && is_id_start(code_point(start + 2))) return raw_ident(start);
       if (b1 == '#' || b1 == '"') return raw_string(start, start + 1, Quoted::Str);
     } else if (b0 == 'b') {
       if (b1 == '\'') return char_literal(start, start + 1, Quoted::Byte);
@@ -380,12 +384,11 @@ class Lexer {
     std::size_t first_size;
     const char32_t first = code_point(start + 1, first_size);
     const char32_t second = first == end_of_input ? end_of_input : code_point(start + 1 + first_size);
-    const bool can_be_lifetime =
-        second != U'\'' && first != end_of_input && (is_id_start(first) || (first >= '0' && first <= '9'));
+    const bool can_be_lifetime = second != U'\'' && (is_id_start(first) || (first >= '0' && first <= '9'));
     if (!can_be_lifetime) return char_literal(start, start, Quoted::Char);
 
     std::size_t name_end;
-    if (first == 'r' && second == '#' && code_point(start + 3) != end_of_input && is_id_start(code_point(start + 3))) {
+    if (first == 'r' && second == '#' && is_id_start(code_point(start + 3))) {
       name_end = skip_id_continue(start + 3);
       const std::string_view name = src_.substr(start + 3, name_end - start - 3);
       if (cannot_be_raw(name)) fail("`" + std::string(name) + "` cannot be a raw lifetime", start);
@@ -454,9 +457,9 @@ class Lexer {
     if (c == '\\') {
       after = escape(begin, kind);
     } else if (c == '\'' || c == '\n' || c == '\t' || c == '\r') {
-      static constexpr const char* names[] = {"'", "\\n", "\\t", "\\r"};
-      const char* name = c == '\'' ? names[0] : c == '\n' ? names[1] : c == '\t' ? names[2] : names[3];
-      fail(std::string("character constant must be escaped: `") + name + "`", begin);
+      const char* name = c == '\'' ? "'" : c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\r";
+      fail(std::string(kind == Quoted::Byte ? "byte" : "character") + " constant must be escaped: `" + name + "`",
+           begin);
     } else if (kind == Quoted::Byte && c >= 0x80) {
       fail("non-ASCII character in byte literal", begin);
     }
@@ -479,9 +482,8 @@ class Lexer {
           const char d = byte(at + i);
           if (d == '"' || d == '\'' || at + i >= src_.size()) fail("numeric character escape is too short", at);
           if (!is_hex_digit(d)) {
-            std::size_t size;
-            const char32_t bad = code_point(at + i, size);
-            fail("invalid character in numeric character escape: `" + describe(bad, at + i, size) + "`", at + i);
+            const char32_t bad = code_point(at + i);
+            fail("invalid character in numeric character escape: `" + describe(bad) + "`", at + i);
           }
         }
         const int value = hex_value(byte(at + 2)) * 16 + hex_value(byte(at + 3));
@@ -504,9 +506,10 @@ class Lexer {
       default:
         break;
     }
-    std::size_t size;
-    const char32_t bad = code_point(at + 1, size);
-    fail("unknown character escape: `" + describe(bad, at + 1, size) + "`", at + 1);
+    const char32_t bad = code_point(at + 1);
+    fail(std::string(is_byte_mode(kind) ? "unknown byte escape: `" : "unknown character escape: `") +
+             describe(bad) + "`",
+         at + 1);
   }
 
   // \u{...}: one to six hex digits, underscores after the first.
@@ -523,9 +526,8 @@ class Lexer {
       if (d == '_') continue;
       if (!is_hex_digit(d)) {
         if (p >= src_.size() || d == '"' || d == '\'') fail("unterminated unicode escape", at);
-        std::size_t size;
-        const char32_t bad = code_point(p, size);
-        fail("invalid character in unicode escape: `" + describe(bad, p, size) + "`", p);
+        const char32_t bad = code_point(p);
+        fail("invalid character in unicode escape: `" + describe(bad) + "`", p);
       }
       if (++digits > 6) fail("overlong unicode escape", at);
       value = value * 16 + static_cast<std::uint32_t>(hex_value(d));
@@ -588,9 +590,8 @@ class Lexer {
     }
     if (at >= src_.size()) fail("unterminated raw string", start);
     if (src_[at] != '"') {
-      std::size_t size;
-      const char32_t bad = code_point(at, size);
-      fail("found invalid character; only `#` is allowed in raw string delimitation: " + describe(bad, at, size),
+      const char32_t bad = code_point(at);
+      fail("found invalid character; only `#` is allowed in raw string delimitation: " + describe(bad),
            start);
     }
     const std::size_t content = at + 1;
@@ -613,65 +614,58 @@ class Lexer {
     push(TARNEL_LITERAL, 0, src_.substr(start, pos_ - start), start);
   }
 
-  // Digits and underscores from `at`; `any` tells whether a digit was seen.
-  std::size_t skip_digits(std::size_t at, bool hex, bool& any) const {
-    any = false;
+  // The end of the digits and underscores from `at`.
+  std::size_t skip_digits(std::size_t at, bool hex) const {
     for (;; ++at) {
       const char c = byte(at);
-      if (c == '_') continue;
-      if ((c >= '0' && c <= '9') || (hex && is_hex_digit(c))) {
-        any = true;
-        continue;
-      }
-      return at;
+      if (c != '_' && !(c >= '0' && c <= '9') && !(hex && is_hex_digit(c))) return at;
     }
   }
 
   // An exponent after `e`: an optional sign, then digits.
   std::size_t exponent(std::size_t at, std::size_t start) const {
     if (byte(at) == '+' || byte(at) == '-') ++at;
-    bool any;
-    at = skip_digits(at, false, any);
-    if (!any) fail("expected at least one digit in exponent", start);
+    const std::size_t digits = at;
+    at = skip_digits(at, false);
+    if (src_.substr(digits, at - digits).find_first_not_of('_') == std::string_view::npos) {
+      fail("expected at least one digit in exponent", start);
+    }
     return at;
   }
 
+  // An integer or float literal. `.` continues a number only when neither
+  // another `.` nor an identifier follows it (`1..2`, `1.foo()`, `x.0.1`).
   void number(std::size_t start) {
     int base = 10;
     std::size_t at = start + 1;
-    bool any = true;
-    if (src_[start] == '0') {
-      const char c = byte(at);
-      if (c == 'b' || c == 'o' || c == 'x') {
-        base = c == 'b' ? 2 : c == 'o' ? 8 : 16;
-        at = skip_digits(at + 1, base == 16, any);
-      } else if ((c >= '0' && c <= '9') || c == '_') {
-        bool more;
-        at = skip_digits(at, false, more);
-      }
+    bool any_digit = true;
+    const char after_zero = byte(at);
+    if (src_[start] == '0' && (after_zero == 'b' || after_zero == 'o' || after_zero == 'x')) {
+      base = after_zero == 'b' ? 2 : after_zero == 'o' ? 8 : 16;
+      const std::size_t digits = at + 1;
+      at = skip_digits(digits, base == 16);
+      any_digit = src_.substr(digits, at - digits).find_first_not_of('_') != std::string_view::npos;
     } else {
-      bool more;
-      at = skip_digits(at, false, more);
+      at = skip_digits(at, false);
     }
     bool is_float = false;
-    if (any) {
+    if (any_digit) {
       const char c = byte(at);
-      if (c == '.' && byte(at + 1) != '.' && !is_id_start_at(at + 1)) {
+      if (c == '.' && byte(at + 1) != '.' && !is_id_start(code_point(at + 1))) {
         is_float = true;
         ++at;
         if (byte(at) >= '0' && byte(at) <= '9') {
-          bool digits;
-          at = skip_digits(at, false, digits);
+          at = skip_digits(at, false);
           if (byte(at) == 'e' || byte(at) == 'E') at = exponent(at + 1, start);
         }
-      } else if ((c == 'e' || c == 'E') && base != 16) {
+      } else if (c == 'e' || c == 'E') {  // never after hex digits, which take the `e`
         is_float = true;
         at = exponent(at + 1, start);
       }
     }
     const std::size_t suffix = at;
     pos_ = skip_suffix(at);
-    if (!any) fail("no valid digits found for number", start);
+    if (!any_digit) fail("no valid digits found for number", start);
     if (is_float && base != 10) {
       fail(std::string(base == 2 ? "binary" : base == 8 ? "octal" : "hexadecimal") +
                " float literal is not supported",
@@ -684,11 +678,6 @@ class Lexer {
       }
     }
     push(TARNEL_LITERAL, 0, src_.substr(start, pos_ - start), start);
-  }
-
-  bool is_id_start_at(std::size_t at) const {
-    const char32_t c = code_point(at);
-    return c != end_of_input && is_id_start(c);
   }
 
   std::string_view src_;
