@@ -14,8 +14,9 @@
 //    lifetime does not count: the compiler sees a lifetime token there).
 // The edition is 2021: `ident"`, `ident'` and `ident#` are reserved prefixes.
 //
-// One pass, no recursion: nesting lives in an explicit stack, and positions
-// are counted incrementally, so the work is linear in the input.
+// No recursion: nesting lives in an explicit stack. Every byte is looked at
+// a bounded number of times and positions are counted incrementally, so the
+// work is linear in the input.
 #include "lex/lexer.hpp"
 
 #include <cstddef>
@@ -49,18 +50,21 @@ using detail::is_id_start;
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
 constexpr char32_t end_of_input = 0xFFFFFFFE;  // in no character class
 
+// Moves `p` past one byte: columns count code points, not bytes.
+void count_byte(Position& p, char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b == '\n') {
+    ++p.line;
+    p.column = 1;
+  } else if ((b & 0xC0) != 0x80) {
+    ++p.column;
+  }
+}
+
 // Position of byte `offset` of `text`, counted from the start.
 Position position_of(std::string_view text, std::size_t offset) {
   Position p{1, 1};
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b == '\n') {
-      ++p.line;
-      p.column = 1;
-    } else if ((b & 0xC0) != 0x80) {
-      ++p.column;
-    }
-  }
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) count_byte(p, text[i]);
   return p;
 }
 
@@ -157,15 +161,7 @@ class Lexer {
 
   // The position of `offset`; offsets never go backwards between calls.
   Position position_at(std::size_t offset) {
-    for (; counted_ < offset; ++counted_) {
-      const auto b = static_cast<unsigned char>(src_[counted_]);
-      if (b == '\n') {
-        ++counted_position_.line;
-        counted_position_.column = 1;
-      } else if ((b & 0xC0) != 0x80) {
-        ++counted_position_.column;
-      }
-    }
+    for (; counted_ < offset; ++counted_) count_byte(counted_position_, src_[counted_]);
     return counted_position_;
   }
 
