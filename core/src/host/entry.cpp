@@ -55,7 +55,7 @@ void expand(std::uint32_t macro, const tarnel_input& input, tarnel_reply* reply)
     default:
       throw Refusal{"tarnel_macros: unknown macro " + std::to_string(macro)};
   }
-  auto* storage = new ReplyStorage{out.records(), out.text()};
+  auto* storage = new ReplyStorage{out.take_records(), out.take_text()};
   reply_with_storage(reply, 0, storage);
 }
 

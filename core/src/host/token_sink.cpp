@@ -15,6 +15,11 @@ void TokenSink::push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::st
   records_.push_back(r);
 }
 
+void TokenSink::reserve(std::size_t records, std::size_t text) {
+  records_.reserve(records_.size() + records);
+  text_.reserve(text_.size() + text);
+}
+
 void TokenSink::copy(std::uint32_t input_index) {
   tarnel_record r{};
   r.kind = TARNEL_COPY;

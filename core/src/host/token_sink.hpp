@@ -2,9 +2,11 @@
 // goes through here; the adapter turns each record into a compiler token.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/token.hpp"
@@ -32,8 +34,14 @@ class TokenSink {
   // Source text the host lexes into tokens carrying the call-site span.
   void source(std::string_view text);
 
+  // Room for `records` more records and `text` more bytes of text.
+  void reserve(std::size_t records, std::size_t text);
+
   const std::vector<tarnel_record>& records() const { return records_; }
   const std::string& text() const { return text_; }
+  // Hands the records and their text over, leaving the sink empty.
+  std::vector<tarnel_record> take_records() { return std::move(records_); }
+  std::string take_text() { return std::move(text_); }
 
  private:
   void push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::string_view text);

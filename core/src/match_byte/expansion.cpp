@@ -47,14 +47,19 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   CaseTable table{};
   Binding binding;
   std::vector<SpanId> variant_spans;
+  std::vector<std::string> variant_names;
   variant_spans.reserve(input.arms.size());
+  variant_names.reserve(input.arms.size());
   std::uint32_t case_number = 0;
   for (const syntax::Arm& arm : input.arms) {
     ++case_number;
     variant_spans.push_back(tokens[arm.pat.begin].span);
+    variant_names.push_back(variant_name(case_number));
     parse_pat_to_table(arm.pat, case_number, binding, table, tokens);
   }
 
+  // About a dozen records and forty bytes of text per arm, besides the copied tokens.
+  out.reserve(tokens.size() + 16 * input.arms.size() + 32, 48 * input.arms.size() + 4096);
   out.open(Delimiter::Brace);
 
   out.ident("enum");
@@ -62,7 +67,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.open(Delimiter::Brace);
   for (std::uint32_t n = 1; n <= case_number; ++n) {
     if (n > 1) out.punct(',');
-    out.ident(variant_name(n), variant_spans[n - 1]);
+    out.ident(variant_names[n - 1], variant_spans[n - 1]);
     out.punct('=');
     out.integer(n, Suffix::Isize);
   }
@@ -96,7 +101,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     if (n > 1) out.punct(',');
     out.ident("Case");
     out.puncts("::");
-    out.ident(variant_name(n), variant_spans[n - 1]);
+    out.ident(variant_names[n - 1], variant_spans[n - 1]);
     out.puncts("=>");
     out.open(Delimiter::Brace);
     out.copy_range(tokens, arm.body.begin, arm.body.end);
