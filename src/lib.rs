@@ -13,7 +13,7 @@ pub fn _tarnel_internal_max_len(input: TokenStream) -> TokenStream {
 ///
 /// ## Example
 ///
-/// ```rust,ignore
+/// ```rust
 /// # struct Tokenizer<'a> {
 /// #     input: &'a [u8],
 /// #     position: usize,
