@@ -72,6 +72,13 @@ macro_rules! byte_of {
     };
 }
 
+// Two wrappers deep, the fragment sits in two invisible groups.
+macro_rules! class_of_twice_wrapped {
+    ($e:expr) => {
+        class_of!($e)
+    };
+}
+
 fn class_plain(b: u8) -> u32 {
     match b {
         b'a'..=b'z' => 1,
@@ -95,6 +102,12 @@ fn discriminant_with_a_loose_operator_dispatches_on_its_value() {
             u32::from(c | 0x20),
             "c | 0x20 with c = {c}"
         );
+        assert_eq!(
+            class_of_twice_wrapped!(c | 0x20),
+            class_plain(c | 0x20),
+            "c = {c}"
+        );
+        assert_eq!(class_of!(!c), class_plain(!c), "!c with c = {c}");
         let direct = match_byte! { c | 0x20, b'a'..=b'z' => 1, _ => 0 };
         assert_eq!(
             direct,
@@ -153,4 +166,7 @@ fn bodies_see_the_generated_items() {
     assert_eq!(variant, 3);
     let length = match_byte! { b, _ => __CASES.len() };
     assert_eq!(length, 256);
+    // So do they in the discriminant; a cast there needs no parentheses.
+    let from_discriminant = match_byte! { __CASES.len() as u8, b'\0' => 1, _ => 2 };
+    assert_eq!(from_discriminant, 1);
 }
