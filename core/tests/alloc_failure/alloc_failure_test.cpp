@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -49,6 +50,7 @@ TEST_P(AllocationFailure, EveryFailingAllocationGivesAPanicOrTheSameReply) {
   af::disarm();
   ASSERT_EQ(tarnel::fuzz::problem_in(input, *reference), "");
   ASSERT_GT(allocations, 0u);
+  std::printf("%s: %zu allocations\n", call.name, allocations);
 
   {
     // With no memory at all, not even the panic's text can be allocated.
