@@ -1,0 +1,1 @@
+c, ref mut y => 0

@@ -1,0 +1,1 @@
+x as Vec<A, B>, y

@@ -1,0 +1,1 @@
+x as HashMap<A, Vec<B>>, y

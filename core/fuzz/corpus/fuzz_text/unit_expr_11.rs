@@ -1,0 +1,1 @@
+x.f::<T, U>(a, b).await?, y

@@ -1,0 +1,1 @@
+x as fn(A, B) -> C, y

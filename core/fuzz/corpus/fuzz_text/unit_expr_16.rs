@@ -1,0 +1,1 @@
+x as Box<dyn Fn(A, B) -> C + Send>, y

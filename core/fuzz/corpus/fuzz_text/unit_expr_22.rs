@@ -1,0 +1,1 @@
+x as usize <= y, z

@@ -1,0 +1,1 @@
+break 'a x + 1, y

@@ -1,0 +1,1 @@
+#[allow(unused)] x + 1, y

@@ -1,0 +1,1 @@
+if let Some(x) = y && x > S {}, z

@@ -1,0 +1,1 @@
+while let Some(x) = it.next() {}, y

@@ -1,0 +1,1 @@
+unsafe { f() }.x, y

@@ -1,0 +1,1 @@
+async move {}.await, y

@@ -1,0 +1,1 @@
+x as Vec<u8

@@ -1,0 +1,1 @@
+x, b'a' => if let S { a } = y {} b'b' => 2

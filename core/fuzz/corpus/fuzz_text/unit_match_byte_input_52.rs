@@ -1,0 +1,1 @@
+x, #[cfg(x)] a if true => 1

@@ -1,0 +1,1 @@
+x, a if true => 1, b 2
