@@ -145,8 +145,8 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         break;
       case TARNEL_COPY: {
         if (r.offset >= input.count) return where + "COPY of a record past the input";
-        const std::uint8_t kind = input.records[r.offset].kind;
-        if (kind == TARNEL_CLOSE || kind > TARNEL_OPEN) return where + "COPY of a CLOSE";
+        // A leaf or a whole group; a CLOSE alone is half a group.
+        if (input.records[r.offset].kind > TARNEL_OPEN) return where + "COPY of a CLOSE";
         break;
       }
       case TARNEL_STRING:
