@@ -100,6 +100,11 @@ TEST(Expansion, FailuresReplaceTheWholeExpansion) {
             ":@1:4:@1:4 core@1:4 :@1:4:@1:4 compile_error@1:4 !@1:4 {@1:11 \"range `b'b'..=b'a'` has its start "
             "above its end\"@1:11 }");
   EXPECT_EQ(expand("c, x if true => {}"), "panic: match_byte doesn't support guards");
+  // The compiler re-parses copied groups recursively, so nesting is capped before it can hurt it.
+  auto nested = [](int depth) { return std::string(depth, '(') + "c" + std::string(depth, ')') + ", _ => 0"; };
+  EXPECT_EQ(expand(nested(256)).rfind("{ enum Case", 0), 0u);
+  EXPECT_EQ(expand(nested(257), true).substr(0, 16), ":@1:257:@1:257 c");
+  EXPECT_NE(expand(nested(257)).find("\"groups nested more than 256 deep\""), std::string::npos);
   EXPECT_EQ(expand("c, (b'a') => {}"), "panic: Unexpected pattern: Paren(`(b'a')`). Buggy code ?");
 }
 
