@@ -170,7 +170,7 @@ DecodedInput decode_tokens(const std::uint8_t* data, std::size_t size) {
         // Mostly moderate depths, which keep runs fast; now and then a deep
         // one, where any recursion the input controls would overflow the stack.
         const std::uint32_t wide = (std::uint32_t{in.byte()} << 8) | in.byte();
-        const std::uint32_t n = (shape & 0x70) == 0x70 ? wide + 1 : wide % 256 + 1;
+        const std::uint32_t n = (shape & 0x7C) == 0x7C ? wide + 1 : wide % 256 + 1;
         const std::uint8_t delimiter = shape & 3;
         for (std::uint32_t k = 0; k < n; ++k) build.open(delimiter, 0xFF);
         build.leaf(TARNEL_LITERAL, literals[(shape >> 2) % literals.size()], 0, 0xFF);
