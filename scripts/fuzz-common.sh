@@ -18,7 +18,9 @@ fuzz_run() {
   for target in "$@"; do
     # New inputs go to a scratch corpus; the committed seeds stay as they are.
     mkdir -p "$fuzz_build/corpus/$target" "$fuzz_build/artifacts/$target" "$fuzz_build/logs"
-    "$fuzz_build/$target" "$fuzz_build/corpus/$target" "$fuzz_root/core/fuzz/corpus/$target" \
+    local dict=()
+    [ -f "$fuzz_root/core/fuzz/$target.dict" ] && dict=(-dict="$fuzz_root/core/fuzz/$target.dict")
+    "$fuzz_build/$target" "${dict[@]}" "$fuzz_build/corpus/$target" "$fuzz_root/core/fuzz/corpus/$target" \
       "$fuzz_root/core/fuzz/regressions/$target" \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$fuzz_build/artifacts/$target/" \
