@@ -1,6 +1,7 @@
 // Hostile sizes through the stand-in host: a million nested groups in every
-// place an input can nest. Each call must either expand or fail with a
-// message; a stack overflow or an unreadable reply is the fault to catch.
+// place an input can nest, a hundred thousand arms or alternatives, a string
+// of a mebibyte. Each call must either expand or fail with a message; a stack
+// overflow or an unreadable reply is the fault to catch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +90,30 @@ TEST(Limits, LengthBoundInputNesting) {
   // An invisible group may stand for the literal it holds; either reading is
   // fine, a crash is not.
   expect_expands_or_clear_error(expand(TARNEL_MACRO_MAX_LEN, nested("«", "\"bc\"", "»")));
+}
+
+std::string hex_byte(std::size_t value) {
+  static constexpr char digits[] = "0123456789abcdef";
+  return std::string("b'\\x") + digits[(value >> 4) & 15] + digits[value & 15] + "'";
+}
+
+TEST(Limits, LongInputs) {
+  constexpr std::size_t many = 100'000;
+  std::string arms = "x,";
+  std::string alternatives = "x, " + hex_byte(0);
+  for (std::size_t k = 0; k < many; ++k) {
+    arms += " " + hex_byte(k) + " => " + std::to_string(k) + ",";
+    if (k > 0) alternatives += " | " + hex_byte(k * 7);
+  }
+  expect_expands_or_clear_error(expand(TARNEL_MACRO_MATCH_BYTE, arms));
+  EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, alternatives + " => 1, _ => 0").kind, ReplyKind::Expansion);
+
+  const std::string mebibyte = "_ \"" + std::string(1 << 20, 'a') + "\" \"b\"";
+  const tarnel::lex::LexedSource lexed = tarnel::lex::lex(mebibyte);
+  const tarnel_input input = lexed.input();
+  tarnel::fuzz::Reply reply(TARNEL_MACRO_MAX_LEN, input);
+  ASSERT_EQ(reply->count, 11u);  // pub ( super ) const MAX_LENGTH : usize = N ;
+  EXPECT_EQ(tarnel::fuzz::text_of(*reply, reply->records[9]), "1048576");
 }
 
 }  // namespace
