@@ -3,7 +3,7 @@
 //! that any matching word fits in, and lowercases the candidate into it.
 //!
 //! Run with words as arguments, or with none for a built-in sample:
-//! `cargo run --release --example keyword_length -- Inherit NONE serif`
+//! `cargo run --release --example keyword_length -- Get DELETE fetch`
 
 /// Defines a module `$set` with `KEYWORDS` and `find`, a case-insensitive
 /// lookup. The keywords must be lowercase; the length macro refuses others.
@@ -34,10 +34,10 @@ macro_rules! keyword_set {
     };
 }
 
-keyword_set!(css_wide: "inherit" "initial" "unset" "revert" "revert-layer");
-keyword_set!(display: "none" "block" "inline" "inline-block" "flex" "grid" "contents");
+keyword_set!(http_method: "get" "head" "post" "put" "delete" "connect" "options" "trace" "patch");
+keyword_set!(size_unit: "byte" "kibibyte" "mebibyte" "gibibyte" "tebibyte");
 
-const SAMPLE: &[&str] = &["INHERIT", "Revert-Layer", "inline-BLOCK", "Grid", "serif", "an-overly-long-word"];
+const SAMPLE: &[&str] = &["GET", "Options", "MebiByte", "byte", "fetch", "an-overly-long-word"];
 
 fn main() {
     let arguments: Vec<String> = std::env::args().skip(1).collect();
@@ -47,13 +47,13 @@ fn main() {
         arguments.iter().map(String::as_str).collect()
     };
 
-    println!("css-wide keywords: {} (longest {} bytes)", css_wide::KEYWORDS.join(", "), css_wide::MAX_LENGTH);
-    println!("display keywords:  {} (longest {} bytes)", display::KEYWORDS.join(", "), display::MAX_LENGTH);
+    println!("HTTP methods: {} (longest {} bytes)", http_method::KEYWORDS.join(", "), http_method::MAX_LENGTH);
+    println!("size units:   {} (longest {} bytes)", size_unit::KEYWORDS.join(", "), size_unit::MAX_LENGTH);
     println!();
     for word in words {
-        let verdict = match (css_wide::find(word), display::find(word)) {
-            (Some(keyword), _) => format!("css-wide keyword `{keyword}`"),
-            (None, Some(keyword)) => format!("display keyword `{keyword}`"),
+        let verdict = match (http_method::find(word), size_unit::find(word)) {
+            (Some(keyword), _) => format!("HTTP method `{keyword}`"),
+            (None, Some(keyword)) => format!("size unit `{keyword}`"),
             (None, None) => "not a keyword".to_owned(),
         };
         println!("{word:>24}  {verdict}");
