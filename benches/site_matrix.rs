@@ -42,7 +42,7 @@ fn long_runs(size: usize) -> Vec<u8> {
     while out.len() < size {
         let value = rng.next();
         let length = 256 + (value >> 8) as usize % 3840;
-        out.extend(std::iter::repeat_n(value as u8, length));
+        out.extend(std::iter::repeat(value as u8).take(length));
     }
     out.truncate(size);
     out

@@ -1,6 +1,9 @@
 //! Inputs whose arm boundaries a comma split would get wrong, expanded by the
 //! real compiler: each must compile and pick the arm its bytes say.
 
+// The arm bodies are written to stress where an arm ends, not to read well.
+#![allow(clippy::unnecessary_fold, clippy::cmp_null, clippy::never_loop, clippy::erasing_op)]
+
 use tarnel_macros::match_byte;
 
 struct Cursor {

@@ -17,7 +17,7 @@ pub fn built_library() -> PathBuf {
             continue;
         }
         let modified = path.metadata().and_then(|meta| meta.modified()).expect("the library has a time");
-        if newest.as_ref().is_none_or(|(time, _)| modified > *time) {
+        if newest.as_ref().map_or(true, |(time, _)| modified > *time) {
             newest = Some((modified, path));
         }
     }
