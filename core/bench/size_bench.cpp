@@ -6,6 +6,11 @@
 // a call includes releasing its reply.
 //
 //   tarnel_size_bench [SCALE]
+//
+// At a million nested groups the token list passes 32 MiB, where glibc maps
+// every allocation freshly from the system, so each call pays page faults:
+// a one-time step in the ratios, not a change of growth. Running with
+// GLIBC_TUNABLES=glibc.malloc.hugetlb=1 makes the step small.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
