@@ -48,10 +48,8 @@ fn main() {
     }
 
     let compiler = env::var("CXX").unwrap_or_else(|_| "c++".to_owned());
-    let mut flags: Vec<String> = ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-O2"]
-        .iter()
-        .map(|flag| flag.to_string())
-        .collect();
+    let mut flags: Vec<String> =
+        ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-O2"].iter().map(|flag| flag.to_string()).collect();
     flags.push(format!("-I{}", include_root.display()));
     flags.push(format!("-I{}", source_root.display()));
     if let Ok(extra) = env::var("CXXFLAGS") {
@@ -87,7 +85,8 @@ fn main() {
 fn collect_files(root: &Path, files: &mut Vec<PathBuf>) {
     let mut pending = vec![root.to_path_buf()];
     while let Some(dir) = pending.pop() {
-        let entries = fs::read_dir(&dir).unwrap_or_else(|error| fail(&format!("cannot read {}: {error}", dir.display())));
+        let entries =
+            fs::read_dir(&dir).unwrap_or_else(|error| fail(&format!("cannot read {}: {error}", dir.display())));
         for entry in entries {
             let path = entry.unwrap_or_else(|error| fail(&format!("cannot read {}: {error}", dir.display()))).path();
             if path.is_dir() {
@@ -133,9 +132,7 @@ fn compile_all(compiler: &str, flags: &[String], jobs: &[(PathBuf, PathBuf)]) {
 }
 
 fn run(command: &mut Command, program: &str) -> Output {
-    command
-        .output()
-        .unwrap_or_else(|error| fail(&format!("cannot run `{program}`: {error}")))
+    command.output().unwrap_or_else(|error| fail(&format!("cannot run `{program}`: {error}")))
 }
 
 fn check(program: &str, output: Output) {

@@ -71,18 +71,8 @@ fn main() {
     let mut args = std::env::args().skip(1);
     while let Some(arg) = args.next() {
         match arg.as_str() {
-            "--rounds" => {
-                rounds = args
-                    .next()
-                    .and_then(|n| n.parse().ok())
-                    .expect("--rounds N")
-            }
-            "--megabytes" => {
-                megabytes = args
-                    .next()
-                    .and_then(|n| n.parse().ok())
-                    .expect("--megabytes N")
-            }
+            "--rounds" => rounds = args.next().and_then(|n| n.parse().ok()).expect("--rounds N"),
+            "--megabytes" => megabytes = args.next().and_then(|n| n.parse().ok()).expect("--megabytes N"),
             "--bench" => {} // passed by `cargo bench`
             _ => file = Some(arg),
         }
@@ -102,39 +92,19 @@ fn main() {
             let started = Instant::now();
             let summary = run(black_box(&input), options);
             let seconds = started.elapsed().as_secs_f64();
-            assert_eq!(
-                summary.as_ref(),
-                Ok(&expected),
-                "{name} disagrees with the plain match"
-            );
+            assert_eq!(summary.as_ref(), Ok(&expected), "{name} disagrees with the plain match");
             if round >= WARM_UP_ROUNDS {
                 speeds[index].push(input.len() as f64 / 1e6 / seconds);
             }
         }
     }
 
-    println!(
-        "input: {} bytes, {} tokens, checksum {:016x}",
-        input.len(),
-        expected.tokens(),
-        expected.checksum
-    );
+    println!("input: {} bytes, {} tokens, checksum {:016x}", input.len(), expected.tokens(), expected.checksum);
     println!("{rounds} rounds after {WARM_UP_ROUNDS} warm-up rounds, variants interleaved");
-    println!(
-        "{:<24} {:>12} {:>22}",
-        "variant", "median MB/s", "ratio to plain match"
-    );
+    println!("{:<24} {:>12} {:>22}", "variant", "median MB/s", "ratio to plain match");
     for (index, (name, _)) in VARIANTS.iter().enumerate() {
-        let ratios: Vec<f64> = speeds[index]
-            .iter()
-            .zip(&speeds[BASELINE])
-            .map(|(speed, base)| speed / base)
-            .collect();
-        println!(
-            "{name:<24} {:>12.0} {:>22.3}",
-            median(&speeds[index]),
-            median(&ratios)
-        );
+        let ratios: Vec<f64> = speeds[index].iter().zip(&speeds[BASELINE]).map(|(speed, base)| speed / base).collect();
+        println!("{name:<24} {:>12.0} {:>22.3}", median(&speeds[index]), median(&ratios));
     }
 }
 

@@ -60,30 +60,15 @@ fn main() {
     let mut args = std::env::args().skip(1);
     while let Some(arg) = args.next() {
         match arg.as_str() {
-            "--rounds" => {
-                rounds = args
-                    .next()
-                    .and_then(|n| n.parse().ok())
-                    .expect("--rounds N")
-            }
-            "--megabytes" => {
-                megabytes = args
-                    .next()
-                    .and_then(|n| n.parse().ok())
-                    .expect("--megabytes N")
-            }
+            "--rounds" => rounds = args.next().and_then(|n| n.parse().ok()).expect("--rounds N"),
+            "--megabytes" => megabytes = args.next().and_then(|n| n.parse().ok()).expect("--megabytes N"),
             _ => {} // `cargo bench` passes --bench
         }
     }
-    let inputs = [
-        ("random", random_bytes(megabytes << 20)),
-        ("long runs", long_runs(megabytes << 20)),
-    ];
+    let inputs = [("random", random_bytes(megabytes << 20)), ("long runs", long_runs(megabytes << 20))];
 
     println!("{megabytes} MiB per input, {rounds} rounds after {WARM_UP_ROUNDS} warm-up rounds");
-    println!(
-        "time ratio match_byte! / plain match, median of rounds (below 1: match_byte! faster)"
-    );
+    println!("time ratio match_byte! / plain match, median of rounds (below 1: match_byte! faster)");
     println!(
         "{:>5} {:<11} {:>10} {:>10}   {:>14} {:>14}",
         "arms", "byte sets", "random", "long runs", "ns/B (random)", "ns/B (runs)"

@@ -45,19 +45,12 @@ fn main() -> ExitCode {
                 return ExitCode::from(2);
             }
         },
-        None => (
-            "generated sample".to_owned(),
-            json::sample::sample(SAMPLE_SIZE),
-        ),
+        None => ("generated sample".to_owned(), json::sample::sample(SAMPLE_SIZE)),
     };
 
     if let Err(err) = std::str::from_utf8(&input) {
         let offset = err.valid_up_to();
-        let (line, column) = json::tokenizer::JsonError {
-            offset,
-            message: String::new(),
-        }
-        .line_column(&input);
+        let (line, column) = json::tokenizer::JsonError { offset, message: String::new() }.line_column(&input);
         eprintln!("{name}:{line}:{column}: error: invalid UTF-8");
         return ExitCode::FAILURE;
     }
@@ -81,11 +74,6 @@ fn main() -> ExitCode {
     }
     println!("  {:>8} {:>10}", "tokens", summary.tokens());
     let megabytes = input.len() as f64 / 1e6;
-    println!(
-        "{} bytes in {:.2} ms: {:.0} MB/s",
-        input.len(),
-        seconds * 1e3,
-        megabytes / seconds
-    );
+    println!("{} bytes in {:.2} ms: {:.0} MB/s", input.len(), seconds * 1e3, megabytes / seconds);
     ExitCode::SUCCESS
 }

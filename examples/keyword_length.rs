@@ -41,11 +41,8 @@ const SAMPLE: &[&str] = &["GET", "Options", "MebiByte", "byte", "fetch", "an-ove
 
 fn main() {
     let arguments: Vec<String> = std::env::args().skip(1).collect();
-    let words: Vec<&str> = if arguments.is_empty() {
-        SAMPLE.to_vec()
-    } else {
-        arguments.iter().map(String::as_str).collect()
-    };
+    let words: Vec<&str> =
+        if arguments.is_empty() { SAMPLE.to_vec() } else { arguments.iter().map(String::as_str).collect() };
 
     println!("HTTP methods: {} (longest {} bytes)", http_method::KEYWORDS.join(", "), http_method::MAX_LENGTH);
     println!("size units:   {} (longest {} bytes)", size_unit::KEYWORDS.join(", "), size_unit::MAX_LENGTH);

@@ -149,12 +149,8 @@ struct Flattened {
 
 impl Flattened {
     fn new(input: TokenStream) -> Self {
-        let mut flat = Flattened {
-            records: Vec::new(),
-            text: String::new(),
-            spans: vec![Span::call_site()],
-            trees: Vec::new(),
-        };
+        let mut flat =
+            Flattened { records: Vec::new(), text: String::new(), spans: vec![Span::call_site()], trees: Vec::new() };
         // Each frame is a group being walked, with what its CLOSE record needs.
         let mut stack = vec![(input.into_iter(), None)];
         while let Some((trees, close)) = stack.last_mut() {
@@ -212,8 +208,9 @@ impl Flattened {
 }
 
 fn to_u32(value: usize, what: &str) -> u32 {
-    u32::try_from(value)
-        .unwrap_or_else(|_| panic!("tarnel_macros: the macro input is too large ({value} {what}, at most {} supported)", u32::MAX))
+    u32::try_from(value).unwrap_or_else(|_| {
+        panic!("tarnel_macros: the macro input is too large ({value} {what}, at most {} supported)", u32::MAX)
+    })
 }
 
 fn delimiter_flag(delimiter: Delimiter) -> u8 {
@@ -309,8 +306,9 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
             }
             SOURCE => {
                 let source = text();
-                let stream = TokenStream::from_str(source)
-                    .unwrap_or_else(|error| malformed(format_args!("record {position}: cannot lex `{source}`: {error}")));
+                let stream = TokenStream::from_str(source).unwrap_or_else(|error| {
+                    malformed(format_args!("record {position}: cannot lex `{source}`: {error}"))
+                });
                 let top = stack.last_mut().expect("the outermost frame is never popped");
                 top.flush();
                 top.stream.extend([stream]);
@@ -347,24 +345,19 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
 
 fn span_of(record: &Record, flat: &Flattened, position: usize) -> Span {
     let index = record.span as usize;
-    *flat.spans.get(index).unwrap_or_else(|| {
-        malformed(format_args!("record {position} names span {index} of {}", flat.spans.len()))
-    })
+    *flat
+        .spans
+        .get(index)
+        .unwrap_or_else(|| malformed(format_args!("record {position} names span {index} of {}", flat.spans.len())))
 }
 
 fn text_of<'a>(record: &Record, text: &'a [u8], position: usize) -> &'a str {
     let start = record.offset as usize;
-    let bytes = start
-        .checked_add(record.length as usize)
-        .and_then(|end| text.get(start..end))
-        .unwrap_or_else(|| {
-            malformed(format_args!(
-                "record {position} names bytes {start}+{} of a {}-byte text",
-                record.length,
-                text.len()
-            ))
-        });
-    std::str::from_utf8(bytes).unwrap_or_else(|_| malformed(format_args!("record {position} holds text that is not UTF-8")))
+    let bytes = start.checked_add(record.length as usize).and_then(|end| text.get(start..end)).unwrap_or_else(|| {
+        malformed(format_args!("record {position} names bytes {start}+{} of a {}-byte text", record.length, text.len()))
+    });
+    std::str::from_utf8(bytes)
+        .unwrap_or_else(|_| malformed(format_args!("record {position} holds text that is not UTF-8")))
 }
 
 fn punct_char(text: &str, position: usize) -> char {

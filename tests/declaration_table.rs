@@ -164,7 +164,8 @@ mod elf {
                     size: u64_at(header, 32),
                 })
                 .collect();
-            let dynsym = headers.iter().find(|header| u32_at(header, 4) as u32 == SHT_DYNSYM).expect("a .dynsym section");
+            let dynsym =
+                headers.iter().find(|header| u32_at(header, 4) as u32 == SHT_DYNSYM).expect("a .dynsym section");
             let strings = contents(headers[u32_at(dynsym, 40)]);
             let symbols = contents(dynsym)
                 .chunks_exact(SYMBOL_SIZE)
@@ -178,9 +179,9 @@ mod elf {
         }
 
         pub fn section_at(&self, address: usize) -> Option<&Section> {
-            self.sections
-                .iter()
-                .find(|section| section.address != 0 && (section.address..section.address + section.size).contains(&address))
+            self.sections.iter().find(|section| {
+                section.address != 0 && (section.address..section.address + section.size).contains(&address)
+            })
         }
 
         /// The file's bytes at a load address, as they are before anything runs.

@@ -41,29 +41,15 @@ fn valid_documents_are_counted_by_kind() {
         ("[]", [0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0]),
         ("{}", [1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]),
         ("[[[]],[{}]]", [1, 1, 4, 4, 0, 1, 0, 0, 0, 0, 0, 0]),
-        (
-            "[0, -0, 0.5, 1E9, 1e-9, 10.25E+2]",
-            [0, 0, 1, 1, 0, 5, 0, 0, 6, 0, 0, 0],
-        ),
-        (
-            "\"\\\"\\\\\\b\\f\\n\\r\\t\"",
-            [0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0],
-        ),
-        (
-            "\"héllo wörld \u{1F600}\"",
-            [0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0],
-        ),
+        ("[0, -0, 0.5, 1E9, 1e-9, 10.25E+2]", [0, 0, 1, 1, 0, 5, 0, 0, 6, 0, 0, 0]),
+        ("\"\\\"\\\\\\b\\f\\n\\r\\t\"", [0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0]),
+        ("\"héllo wörld \u{1F600}\"", [0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0]),
     ];
     for (input, expected) in cases {
         assert_eq!(&counts(input, strict), expected, "{input}");
     }
-    let lenient = Options {
-        lenient_words: true,
-    };
-    assert_eq!(
-        counts("[True, NULL, fAlSe]", lenient),
-        [0, 0, 1, 1, 0, 2, 0, 0, 0, 1, 1, 1]
-    );
+    let lenient = Options { lenient_words: true };
+    assert_eq!(counts("[True, NULL, fAlSe]", lenient), [0, 0, 1, 1, 0, 2, 0, 0, 0, 1, 1, 1]);
 }
 
 #[test]
@@ -79,12 +65,7 @@ fn the_first_error_is_reported_at_its_line_and_column() {
         ("[1 2]", 1, 4, "expected `,` or `]`, found `2`"),
         ("{\"a\":1 \"b\":2}", 1, 8, "expected `,` or `}`, found `\"`"),
         ("[1}", 1, 3, "expected `,` or `]`, found `}`"),
-        (
-            "[1] 2",
-            1,
-            5,
-            "expected the end of the input after the value, found `2`",
-        ),
+        ("[1] 2", 1, 5, "expected the end of the input after the value, found `2`"),
         ("]", 1, 1, "expected a value, found `]`"),
         ("[@]", 1, 2, "unexpected `@`"),
         ("[01]", 1, 2, "leading zero in a number"),
@@ -93,43 +74,13 @@ fn the_first_error_is_reported_at_its_line_and_column() {
         ("[1e+]", 1, 5, "expected a digit, found `]`"),
         ("[.5]", 1, 2, "unexpected `.`"),
         ("\"abc", 1, 1, "unterminated string"),
-        (
-            "\"a\tb\"",
-            1,
-            3,
-            "control character U+0009 in a string; write it as an escape",
-        ),
+        ("\"a\tb\"", 1, 3, "control character U+0009 in a string; write it as an escape"),
         ("\"\\x\"", 1, 2, "invalid escape `\\x`"),
-        (
-            "\"\\u12g4\"",
-            1,
-            6,
-            "expected four hexadecimal digits after `\\u`",
-        ),
-        (
-            "\"\\u12",
-            1,
-            6,
-            "expected four hexadecimal digits after `\\u`",
-        ),
-        (
-            "\"\\ud800\"",
-            1,
-            2,
-            "unpaired surrogate: `\\u` escape of a low surrogate expected next",
-        ),
-        (
-            "\"\\ud800\\u0041\"",
-            1,
-            8,
-            "unpaired surrogate: expected a low surrogate (DC00 to DFFF)",
-        ),
-        (
-            "\"\\udc00\"",
-            1,
-            2,
-            "unpaired low surrogate in `\\u` escape",
-        ),
+        ("\"\\u12g4\"", 1, 6, "expected four hexadecimal digits after `\\u`"),
+        ("\"\\u12", 1, 6, "expected four hexadecimal digits after `\\u`"),
+        ("\"\\ud800\"", 1, 2, "unpaired surrogate: `\\u` escape of a low surrogate expected next"),
+        ("\"\\ud800\\u0041\"", 1, 8, "unpaired surrogate: expected a low surrogate (DC00 to DFFF)"),
+        ("\"\\udc00\"", 1, 2, "unpaired low surrogate in `\\u` escape"),
         ("[True]", 1, 2, "unknown word `True`; did you mean `true`?"),
         ("[nul]", 1, 2, "unknown word `nul`"),
         // Longer than every keyword: rejected without being lowered.
@@ -145,52 +96,22 @@ fn the_first_error_is_reported_at_its_line_and_column() {
 #[test]
 fn the_generated_sample_is_valid_and_every_variant_agrees_on_it() {
     let sample = json::sample::sample(256 << 10);
-    let with_macro =
-        tokenize::<MatchByteClasses>(&sample, Options::default()).expect("the sample is valid");
-    let with_match =
-        tokenize::<PlainMatchClasses>(&sample, Options::default()).expect("the sample is valid");
+    let with_macro = tokenize::<MatchByteClasses>(&sample, Options::default()).expect("the sample is valid");
+    let with_match = tokenize::<PlainMatchClasses>(&sample, Options::default()).expect("the sample is valid");
     assert_eq!(with_macro, with_match);
     for kind in TokenKind::ALL {
-        assert!(
-            with_macro.count(kind) > 0,
-            "the sample holds no {} token",
-            kind.name()
-        );
+        assert!(with_macro.count(kind) > 0, "the sample holds no {} token", kind.name());
     }
 }
 
 #[test]
 fn match_byte_sites_classify_every_byte_like_plain_match() {
     for byte in 0..=255u8 {
-        assert_eq!(
-            MatchByteClasses::token_start(byte),
-            PlainMatchClasses::token_start(byte),
-            "{byte}"
-        );
-        assert_eq!(
-            MatchByteClasses::string_byte(byte),
-            PlainMatchClasses::string_byte(byte),
-            "{byte}"
-        );
-        assert_eq!(
-            MatchByteClasses::escape(byte),
-            PlainMatchClasses::escape(byte),
-            "{byte}"
-        );
-        assert_eq!(
-            MatchByteClasses::hex_digit(byte),
-            PlainMatchClasses::hex_digit(byte),
-            "{byte}"
-        );
-        assert_eq!(
-            MatchByteClasses::number_byte(byte),
-            PlainMatchClasses::number_byte(byte),
-            "{byte}"
-        );
-        assert_eq!(
-            MatchByteClasses::is_word_byte(byte),
-            PlainMatchClasses::is_word_byte(byte),
-            "{byte}"
-        );
+        assert_eq!(MatchByteClasses::token_start(byte), PlainMatchClasses::token_start(byte), "{byte}");
+        assert_eq!(MatchByteClasses::string_byte(byte), PlainMatchClasses::string_byte(byte), "{byte}");
+        assert_eq!(MatchByteClasses::escape(byte), PlainMatchClasses::escape(byte), "{byte}");
+        assert_eq!(MatchByteClasses::hex_digit(byte), PlainMatchClasses::hex_digit(byte), "{byte}");
+        assert_eq!(MatchByteClasses::number_byte(byte), PlainMatchClasses::number_byte(byte), "{byte}");
+        assert_eq!(MatchByteClasses::is_word_byte(byte), PlainMatchClasses::is_word_byte(byte), "{byte}");
     }
 }

@@ -92,28 +92,12 @@ fn class_plain(b: u8) -> u32 {
 fn discriminant_with_a_loose_operator_dispatches_on_its_value() {
     // Operators looser than `as`: the whole expression must be the byte.
     for c in 0..=255u8 {
-        assert_eq!(
-            class_of!(c | 0x20),
-            class_plain(c | 0x20),
-            "c | 0x20 with c = {c}"
-        );
-        assert_eq!(
-            byte_of!(c | 0x20),
-            u32::from(c | 0x20),
-            "c | 0x20 with c = {c}"
-        );
-        assert_eq!(
-            class_of_twice_wrapped!(c | 0x20),
-            class_plain(c | 0x20),
-            "c = {c}"
-        );
+        assert_eq!(class_of!(c | 0x20), class_plain(c | 0x20), "c | 0x20 with c = {c}");
+        assert_eq!(byte_of!(c | 0x20), u32::from(c | 0x20), "c | 0x20 with c = {c}");
+        assert_eq!(class_of_twice_wrapped!(c | 0x20), class_plain(c | 0x20), "c = {c}");
         assert_eq!(class_of!(!c), class_plain(!c), "!c with c = {c}");
         let direct = match_byte! { c | 0x20, b'a'..=b'z' => 1, _ => 0 };
-        assert_eq!(
-            direct,
-            u32::from((c | 0x20).is_ascii_lowercase()),
-            "c = {c}"
-        );
+        assert_eq!(direct, u32::from((c | 0x20).is_ascii_lowercase()), "c = {c}");
     }
     for x in 0..=254u8 {
         assert_eq!(class_of!(1 + x), class_plain(1 + x), "1 + x with x = {x}");
@@ -122,11 +106,7 @@ fn discriminant_with_a_loose_operator_dispatches_on_its_value() {
         assert_eq!(byte_of!(1 + x), u32::from(x) + 1, "1 + x with x = {x}");
         let (a, b) = (x.max(100), x.min(100));
         let direct = match_byte! { a - b, b'\0'..=b'\x7f' => 1, b'\x80'..=b'\xff' => 2 };
-        assert_eq!(
-            direct,
-            if a - b < 0x80 { 1 } else { 2 },
-            "a - b with x = {x}"
-        );
+        assert_eq!(direct, if a - b < 0x80 { 1 } else { 2 }, "a - b with x = {x}");
     }
     // A tight discriminant through the wrapper stays as it is.
     let bytes = *b"aZ7!";

@@ -71,8 +71,7 @@ fn arm_set(index: usize, rng: &mut Rng, out: &mut String) {
     let mut dispatched = Vec::new();
     let mut plain = Vec::new();
     for arm in 1..=arms {
-        let mut alternatives: Vec<(String, String)> =
-            (0..1 + rng.below(3)).map(|_| alternative(rng)).collect();
+        let mut alternatives: Vec<(String, String)> = (0..1 + rng.below(3)).map(|_| alternative(rng)).collect();
         // Now and then a wildcard early, so later arms claim nothing.
         if rng.below(15) == 0 {
             alternatives = vec![("_".to_owned(), "_".to_owned())];
@@ -99,19 +98,11 @@ fn arm_set(index: usize, rng: &mut Rng, out: &mut String) {
             plain.push(format!("x => {last} * 1000 + u32::from(x),"));
         }
     }
-    writeln!(
-        out,
-        "fn dispatched_{index}(b: u8) -> u32 {{\n    match_byte! {{ b,"
-    )
-    .unwrap();
+    writeln!(out, "fn dispatched_{index}(b: u8) -> u32 {{\n    match_byte! {{ b,").unwrap();
     for arm in &dispatched {
         writeln!(out, "        {arm}").unwrap();
     }
-    writeln!(
-        out,
-        "    }}\n}}\n\nfn plain_{index}(b: u8) -> u32 {{\n    match b {{"
-    )
-    .unwrap();
+    writeln!(out, "    }}\n}}\n\nfn plain_{index}(b: u8) -> u32 {{\n    match b {{").unwrap();
     for arm in &plain {
         writeln!(out, "        {arm}").unwrap();
     }
@@ -127,22 +118,12 @@ fn build_and_run(name: &str, source: &str) -> String {
     std::fs::write(&file, source).expect("the scratch folder is writable");
     let library = common::built_library();
     let compiled = Command::new(rustc())
-        .args([
-            "--edition",
-            "2021",
-            "--crate-type",
-            "bin",
-            "--crate-name",
-            name,
-        ])
+        .args(["--edition", "2021", "--crate-type", "bin", "--crate-name", name])
         .args(["-A", "warnings"])
         .arg("--extern")
         .arg(format!("tarnel_macros={}", library.display()))
         .arg("-L")
-        .arg(format!(
-            "dependency={}",
-            common::deps_dir(&library).display()
-        ))
+        .arg(format!("dependency={}", common::deps_dir(&library).display()))
         .arg("-o")
         .arg(dir.join(name))
         .arg(&file)
@@ -154,9 +135,7 @@ fn build_and_run(name: &str, source: &str) -> String {
         file.display(),
         String::from_utf8_lossy(&compiled.stderr)
     );
-    let run = Command::new(dir.join(name))
-        .output()
-        .expect("the program runs");
+    let run = Command::new(dir.join(name)).output().expect("the program runs");
     let printed = String::from_utf8_lossy(&run.stdout).into_owned();
     assert!(
         run.status.success(),

@@ -180,28 +180,12 @@ fn every_byte_picks_the_arm_of_the_plain_match() {
     let cases: [(&str, Dispatch, Dispatch); 9] = [
         ("documented usage", documented, documented_plain),
         ("overlapping arms", overlapping, overlapping_plain),
-        (
-            "wildcard fills gaps",
-            wildcard_fills_gaps,
-            wildcard_fills_gaps_plain,
-        ),
+        ("wildcard fills gaps", wildcard_fills_gaps, wildcard_fills_gaps_plain),
         ("bytes at the edges", edge_bytes, edge_bytes_plain),
         ("one full range", one_full_range, one_full_range_plain),
-        (
-            "identifier in an or-pattern",
-            identifier_in_or_pattern,
-            identifier_in_or_pattern_plain,
-        ),
-        (
-            "wildcard then identifier",
-            wildcard_then_identifier,
-            wildcard_then_identifier_plain,
-        ),
-        (
-            "ref and mut markers",
-            marked_identifiers,
-            marked_identifiers_plain,
-        ),
+        ("identifier in an or-pattern", identifier_in_or_pattern, identifier_in_or_pattern_plain),
+        ("wildcard then identifier", wildcard_then_identifier, wildcard_then_identifier_plain),
+        ("ref and mut markers", marked_identifiers, marked_identifiers_plain),
         ("twelve arms", twelve_arms, twelve_arms_plain),
     ];
     for (name, dispatched, plain) in cases {

@@ -121,10 +121,8 @@ fn render(diagnostic: &json::Value, out: &mut String) {
 /// `line:column` of the primary span, or `-` when the diagnostic has none.
 fn position(diagnostic: &json::Value) -> String {
     let spans = diagnostic.get("spans").and_then(json::Value::as_array).unwrap_or(&[]);
-    let primary = spans
-        .iter()
-        .find(|span| matches!(span.get("is_primary"), Some(json::Value::Bool(true))))
-        .or(spans.first());
+    let primary =
+        spans.iter().find(|span| matches!(span.get("is_primary"), Some(json::Value::Bool(true)))).or(spans.first());
     match primary {
         Some(span) => {
             let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
@@ -344,7 +342,8 @@ mod json {
         fn hex4(&mut self) -> Result<u32, String> {
             let digits = self.bytes.get(self.at..self.at + 4).ok_or("short escape")?;
             self.at += 4;
-            u32::from_str_radix(std::str::from_utf8(digits).map_err(|_| "bad escape")?, 16).map_err(|_| "bad escape".to_owned())
+            u32::from_str_radix(std::str::from_utf8(digits).map_err(|_| "bad escape")?, 16)
+                .map_err(|_| "bad escape".to_owned())
         }
     }
 }

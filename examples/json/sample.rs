@@ -43,20 +43,8 @@ const WORDS: &[&str] = &[
     "데이터",
     "ωmega",
 ];
-const ESCAPES: &[&str] = &[
-    "\\n",
-    "\\t",
-    "\\\"",
-    "\\\\",
-    "\\/",
-    "\\u00e9",
-    "\\u2603",
-    "\\ud83d\\ude00",
-    "\\r\\n",
-];
-const KEYS: &[&str] = &[
-    "id", "name", "title", "tags", "score", "ratio", "active", "parent", "note", "children",
-];
+const ESCAPES: &[&str] = &["\\n", "\\t", "\\\"", "\\\\", "\\/", "\\u00e9", "\\u2603", "\\ud83d\\ude00", "\\r\\n"];
+const KEYS: &[&str] = &["id", "name", "title", "tags", "score", "ratio", "active", "parent", "note", "children"];
 
 /// About `size` bytes of valid JSON: an array of records.
 pub fn sample(size: usize) -> Vec<u8> {

@@ -94,15 +94,9 @@ impl JsonError {
     /// Line and column, both from 1; columns count characters.
     pub fn line_column(&self, input: &[u8]) -> (usize, usize) {
         let before = &input[..self.offset.min(input.len())];
-        let line_start = before
-            .iter()
-            .rposition(|&b| b == b'\n')
-            .map_or(0, |i| i + 1);
+        let line_start = before.iter().rposition(|&b| b == b'\n').map_or(0, |i| i + 1);
         let line = 1 + before.iter().filter(|&&b| b == b'\n').count();
-        let column = 1 + before[line_start..]
-            .iter()
-            .filter(|&&b| b & 0xc0 != 0x80)
-            .count();
+        let column = 1 + before[line_start..].iter().filter(|&&b| b & 0xc0 != 0x80).count();
         (line, column)
     }
 }
@@ -144,11 +138,7 @@ impl State<'_> {
     }
 
     fn after_value(&mut self) {
-        self.expect = if self.stack.is_empty() {
-            Expect::End
-        } else {
-            Expect::CommaOrClose
-        };
+        self.expect = if self.stack.is_empty() { Expect::End } else { Expect::CommaOrClose };
     }
 
     /// Checks that a value may stand here and moves past it.
@@ -195,10 +185,7 @@ impl State<'_> {
 #[cold]
 #[inline(never)]
 fn error(offset: usize, message: impl Into<String>) -> JsonError {
-    JsonError {
-        offset,
-        message: message.into(),
-    }
+    JsonError { offset, message: message.into() }
 }
 
 #[cold]
@@ -217,10 +204,7 @@ pub fn tokenize<C: Classes>(input: &[u8], options: Options) -> Result<Summary, J
         input,
         stack: Vec::new(),
         expect: Expect::Value,
-        summary: Summary {
-            counts: [0; TokenKind::ALL.len()],
-            checksum: 0,
-        },
+        summary: Summary { counts: [0; TokenKind::ALL.len()], checksum: 0 },
         options,
     };
     let mut pos = 0;
@@ -292,42 +276,25 @@ pub fn tokenize<C: Classes>(input: &[u8], options: Options) -> Result<Summary, J
                 while input.get(pos).is_some_and(|&b| C::is_word_byte(b)) {
                     pos += 1;
                 }
-                let kind = word(&input[start..pos], state.options)
-                    .map_err(|message| error(start, message))?;
+                let kind = word(&input[start..pos], state.options).map_err(|message| error(start, message))?;
                 state.after_value();
                 state.emit(kind, start);
             }
-            Start::Invalid => {
-                return Err(error(
-                    start,
-                    format!("unexpected {}", describe(input, start)),
-                ))
-            }
+            Start::Invalid => return Err(error(start, format!("unexpected {}", describe(input, start)))),
         }
     }
     match (state.expect, state.stack.last()) {
         (Expect::End, _) => Ok(state.summary),
-        (_, Some(Container::Object)) => {
-            Err(error(input.len(), "unclosed `{` at the end of the input"))
-        }
-        (_, Some(Container::Array)) => {
-            Err(error(input.len(), "unclosed `[` at the end of the input"))
-        }
-        (_, None) => Err(error(
-            input.len(),
-            "expected a value, found the end of the input",
-        )),
+        (_, Some(Container::Object)) => Err(error(input.len(), "unclosed `{` at the end of the input")),
+        (_, Some(Container::Array)) => Err(error(input.len(), "unclosed `[` at the end of the input")),
+        (_, None) => Err(error(input.len(), "expected a value, found the end of the input")),
     }
 }
 
 /// Scans a string from just after its opening quote; returns the offset
 /// after its closing quote.
 #[inline(always)]
-fn scan_string<C: Classes>(
-    state: &mut State,
-    mut pos: usize,
-    quote: usize,
-) -> Result<usize, JsonError> {
+fn scan_string<C: Classes>(state: &mut State, mut pos: usize, quote: usize) -> Result<usize, JsonError> {
     let input = state.input;
     loop {
         let Some(&byte) = input.get(pos) else {
@@ -338,10 +305,7 @@ fn scan_string<C: Classes>(
             StringByte::Quote => return Ok(pos + 1),
             StringByte::Backslash => pos = scan_escape::<C>(state, pos)?,
             StringByte::Control => {
-                return Err(error(
-                    pos,
-                    format!("control character U+{byte:04X} in a string; write it as an escape"),
-                ))
+                return Err(error(pos, format!("control character U+{byte:04X} in a string; write it as an escape")))
             }
         }
     }
@@ -372,28 +336,17 @@ fn scan_escape<C: Classes>(state: &mut State, backslash: usize) -> Result<usize,
                     }
                     let low = hex4::<C>(input, low_start + 2)?;
                     if !(0xdc00..=0xdfff).contains(&low) {
-                        return Err(error(
-                            low_start,
-                            "unpaired surrogate: expected a low surrogate (DC00 to DFFF)",
-                        ));
+                        return Err(error(low_start, "unpaired surrogate: expected a low surrogate (DC00 to DFFF)"));
                     }
-                    (
-                        0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00),
-                        low_start + 6,
-                    )
+                    (0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00), low_start + 6)
                 }
-                0xdc00..=0xdfff => {
-                    return Err(error(backslash, "unpaired low surrogate in `\\u` escape"))
-                }
+                0xdc00..=0xdfff => return Err(error(backslash, "unpaired low surrogate in `\\u` escape")),
                 _ => (unit, backslash + 6),
             };
             state.fold(code_point as u64);
             Ok(end)
         }
-        Escape::Invalid => Err(error(
-            backslash,
-            format!("invalid escape `\\{}`", letter.escape_ascii()),
-        )),
+        Escape::Invalid => Err(error(backslash, format!("invalid escape `\\{}`", letter.escape_ascii()))),
     }
 }
 
@@ -414,17 +367,10 @@ fn hex4<C: Classes>(input: &[u8], pos: usize) -> Result<u32, JsonError> {
 /// Scans a number starting at `start`; returns the offset after it.
 #[inline(always)]
 fn scan_number<C: Classes>(input: &[u8], start: usize) -> Result<usize, JsonError> {
-    let class = |pos: usize| {
-        input
-            .get(pos)
-            .map_or(NumberByte::End, |&b| C::number_byte(b))
-    };
+    let class = |pos: usize| input.get(pos).map_or(NumberByte::End, |&b| C::number_byte(b));
     let digits = |mut pos: usize| {
         if class(pos) != NumberByte::Digit {
-            return Err(error(
-                pos,
-                format!("expected a digit, found {}", describe(input, pos)),
-            ));
+            return Err(error(pos, format!("expected a digit, found {}", describe(input, pos))));
         }
         while class(pos) == NumberByte::Digit {
             pos += 1;
@@ -463,10 +409,7 @@ fn word(word: &[u8], options: Options) -> Result<TokenKind, String> {
         return Err(format!("unknown word `{}`", shown()));
     };
     if word != spelling.as_bytes() && !options.lenient_words {
-        return Err(format!(
-            "unknown word `{}`; did you mean `{spelling}`?",
-            shown()
-        ));
+        return Err(format!("unknown word `{}`; did you mean `{spelling}`?", shown()));
     }
     Ok(match found {
         Keyword::True => TokenKind::True,
