@@ -1,9 +1,10 @@
+#include "match_byte/case_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "match_byte/case_table.hpp"
 #include "match_byte/input.hpp"
 #include "syntax_harness.hpp"
 
@@ -111,10 +112,10 @@ TEST(CaseTable, RefusalsInTheOrderOfChecks) {
       {R"(b"a" => {})", not_a_byte},
       {R"("a" => {})", not_a_byte},
       {"b'a'..=122 => {}", not_a_byte},
-      {"'a'.. => {}", not_a_byte},        // the start is read before the end's absence is seen
-      {"'a'..=MAX => {}", not_a_byte},    // the start's byte before the end's kind
+      {"'a'.. => {}", not_a_byte},      // the start is read before the end's absence is seen
+      {"'a'..=MAX => {}", not_a_byte},  // the start's byte before the end's kind
       {"b'a'..=MAX => {}", unreachable},
-      {"MAX.. => {}", unreachable},       // the start's byte before the end's presence
+      {"MAX.. => {}", unreachable},  // the start's byte before the end's presence
       {"b'a'..=const { 1 } => {}", unreachable},
       {"b'a'.. => {}", unwrap_none},
       {"..=b'z' => {}", unwrap_none},
@@ -133,8 +134,7 @@ TEST(CaseTable, RefusalsInTheOrderOfChecks) {
 
 TEST(CaseTable, ReversedRangesAndSubpatternsAreCompileErrors) {
   EXPECT_EQ(compile("b'z'..=b'a' => {}"), "error 1:4: range `b'z'..=b'a'` has its start above its end");
-  EXPECT_EQ(compile(R"(b'a' => {} b'"'..b' ' => {})"),
-            "error 1:15: range `b'\"'..b' '` has its start above its end");
+  EXPECT_EQ(compile(R"(b'a' => {} b'"'..b' ' => {})"), "error 1:15: range `b'\"'..b' '` has its start above its end");
   EXPECT_EQ(compile("x @ b'a' => {}"), "error 1:4: match_byte doesn't support `@` sub-patterns");
 }
 

@@ -15,8 +15,8 @@ std::string expand(const std::string& input, bool spans = false) {
 template <typename CaseOf>
 std::string cases(CaseOf case_of, bool spans = false) {
   const std::string cs = spans ? "@cs" : "";
-  std::string out = "static" + cs + " __CASES" + cs + " :" + cs + " [" + cs + " Case" + cs + " ;" + cs + " 256" +
-                    cs + " ] =" + cs + " [" + cs + " ";
+  std::string out = "static" + cs + " __CASES" + cs + " :" + cs + " [" + cs + " Case" + cs + " ;" + cs + " 256" + cs +
+                    " ] =" + cs + " [" + cs + " ";
   for (unsigned b = 0; b < 256; ++b) {
     if (b > 0) out += " ," + cs + " ";
     out += "Case" + cs + " :" + cs + ":" + cs + " Case" + std::to_string(case_of(b)) + cs;
@@ -81,8 +81,8 @@ TEST(Expansion, DiscriminantAndBodies) {
 
 TEST(Expansion, VariantsAndTablePaths) {
   // No arms: an empty enum, every entry Case0, which the compiler then refuses.
-  EXPECT_EQ(expand("c,"), "{ enum Case { } " + cases([](unsigned) { return 0u; }) +
-                              " match __CASES [ c as usize ] { } }");
+  EXPECT_EQ(expand("c,"),
+            "{ enum Case { } " + cases([](unsigned) { return 0u; }) + " match __CASES [ c as usize ] { } }");
   // Ten arms: two-digit case numbers; the arms after `_` get variants but no entries.
   std::string ten = "c, b'a' => 1, _ => 2,";
   for (int i = 3; i <= 10; ++i) ten += " b'b' => " + std::to_string(i) + ",";

@@ -1,15 +1,16 @@
 // Where an expression ends and what it is at the top, read through the lexer.
+#include "syntax/expr.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "syntax/expr.hpp"
 #include "syntax_harness.hpp"
 
 namespace {
 
-using tarnel::testing::Harness;
 using tarnel::syntax::ExprKind;
+using tarnel::testing::Harness;
 
 const char* kind_name(ExprKind kind) {
   switch (kind) {

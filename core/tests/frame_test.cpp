@@ -1,11 +1,12 @@
 // The frame around both macros and the entry point's failure replies.
+#include "host/frame.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "host/frame.hpp"
 #include "host/token_sink.hpp"
 #include "lex/lexer.hpp"
 #include "lex/printer.hpp"
@@ -37,8 +38,8 @@ std::string run(std::string_view text, const std::function<void(ParseStream&)>& 
 }
 
 std::string error(const std::string& at, const std::string& message) {
-  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at +
-         " {@" + at + " \"" + message + "\"@" + at + " }";
+  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at + " {@" +
+         at + " \"" + message + "\"@" + at + " }";
 }
 
 TEST(Frame, LeftoverTokensAtTheTopLevel) {

@@ -1,6 +1,8 @@
 // The stand-in lexer against what the compiler hands a macro, written as the
 // printer renders it. Expected texts were checked against rustc's own
 // proc_macro token streams for the same input.
+#include "lex/lexer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "lex/lexer.hpp"
 #include "lex/printer.hpp"
 #include "stand_in_host.hpp"
 
@@ -337,13 +338,12 @@ TEST(Printer, PrintsEveryReplyKind) {
       {TARNEL_COPY, 0, 0, 0, 4, 0},              // y
       {TARNEL_STRING, 0, 0, 0, 2, 7},            // a"b\c<newline>d
       {TARNEL_INT, TARNEL_SUFFIX_USIZE, 0, 0, 9, 1},
-      {TARNEL_SOURCE, 0, 0, 0, 10, 6},           // ( q )
+      {TARNEL_SOURCE, 0, 0, 0, 10, 6},  // ( q )
       {TARNEL_OPEN, TARNEL_NONE, 0, 2, 0, 0},
       {TARNEL_CLOSE, TARNEL_NONE, 0, 0, 0, 0},
   };
   const tarnel_reply reply{0, records, std::size(records), text.data(), text.size(), nullptr};
-  EXPECT_EQ(tarnel::lex::print_reply(reply, input),
-            "z -( x ) y \"a\\\"b\\\\c\\nd\" 7usize ( q ) \u00ab \u00bb");
+  EXPECT_EQ(tarnel::lex::print_reply(reply, input), "z -( x ) y \"a\\\"b\\\\c\\nd\" 7usize ( q ) \u00ab \u00bb");
   // Copies keep the input's spans, new tokens and source runs have the call site.
   EXPECT_EQ(tarnel::lex::print_reply(reply, input, PrintOptions{true}),
             "z@cs -@cs(@1:2 x@1:3 ) y@1:6 \"a\\\"b\\\\c\\nd\"@cs 7usize@cs (@cs q@cs ) \u00ab@1:2 \u00bb");

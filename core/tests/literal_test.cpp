@@ -1,9 +1,9 @@
+#include "syntax/literal.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "syntax/literal.hpp"
 
 namespace {
 
@@ -18,14 +18,22 @@ TEST(Literal, Kinds) {
     LiteralKind kind;
   };
   const Case cases[] = {
-      {R"("a")", LiteralKind::String},     {R"(r"a")", LiteralKind::RawString},
-      {R"(r#"a"#)", LiteralKind::RawString}, {R"(b"a")", LiteralKind::ByteString},
-      {R"(br"a")", LiteralKind::ByteString}, {R"(c"a")", LiteralKind::CString},
-      {R"(cr#"a"#)", LiteralKind::CString}, {"b'a'", LiteralKind::Byte},
-      {"'a'", LiteralKind::Char},           {"97", LiteralKind::Integer},
-      {"0x1e", LiteralKind::Integer},       {"97u8", LiteralKind::Integer},
-      {"1e5", LiteralKind::Float},          {"1.5", LiteralKind::Float},
-      {"2f32", LiteralKind::Float},         {"1_000", LiteralKind::Integer},
+      {R"("a")", LiteralKind::String},
+      {R"(r"a")", LiteralKind::RawString},
+      {R"(r#"a"#)", LiteralKind::RawString},
+      {R"(b"a")", LiteralKind::ByteString},
+      {R"(br"a")", LiteralKind::ByteString},
+      {R"(c"a")", LiteralKind::CString},
+      {R"(cr#"a"#)", LiteralKind::CString},
+      {"b'a'", LiteralKind::Byte},
+      {"'a'", LiteralKind::Char},
+      {"97", LiteralKind::Integer},
+      {"0x1e", LiteralKind::Integer},
+      {"97u8", LiteralKind::Integer},
+      {"1e5", LiteralKind::Float},
+      {"1.5", LiteralKind::Float},
+      {"2f32", LiteralKind::Float},
+      {"1_000", LiteralKind::Integer},
   };
   for (const Case& c : cases) EXPECT_EQ(literal_kind(c.text), c.kind) << c.text;
 }
@@ -71,11 +79,23 @@ TEST(Literal, ByteValues) {
     std::optional<unsigned> value;
   };
   const Case cases[] = {
-      {"b'a'", 'a'},        {"b'\\n'", '\n'},    {"b'\\\\'", '\\'},  {"b'\\''", '\''},
-      {"b'\"'", '"'},       {"b'\\0'", 0},       {"b'\\xff'", 255},  {"b'\\xFF'", 255},
-      {"b'\\x00'", 0},      {"b'a'u8", 'a'},     {"b'\\u{61}'", std::nullopt},
-      {"b'ab'", std::nullopt}, {"b''", std::nullopt}, {"b'\\q'", std::nullopt},
-      {"b'\xc3\xa9'", std::nullopt}, {"'a'", std::nullopt}, {"97", std::nullopt},
+      {"b'a'", 'a'},
+      {"b'\\n'", '\n'},
+      {"b'\\\\'", '\\'},
+      {"b'\\''", '\''},
+      {"b'\"'", '"'},
+      {"b'\\0'", 0},
+      {"b'\\xff'", 255},
+      {"b'\\xFF'", 255},
+      {"b'\\x00'", 0},
+      {"b'a'u8", 'a'},
+      {"b'\\u{61}'", std::nullopt},
+      {"b'ab'", std::nullopt},
+      {"b''", std::nullopt},
+      {"b'\\q'", std::nullopt},
+      {"b'\xc3\xa9'", std::nullopt},
+      {"'a'", std::nullopt},
+      {"97", std::nullopt},
       {"b\"a\"", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -10,13 +10,11 @@ std::string expand(const std::string& input, bool spans = false) {
   return tarnel::expand_text(TARNEL_MACRO_MAX_LEN, input, spans);
 }
 
-std::string item(const std::string& length) {
-  return "pub ( super ) const MAX_LENGTH : usize = " + length + "usize ;";
-}
+std::string item(const std::string& length) { return "pub ( super ) const MAX_LENGTH : usize = " + length + "usize ;"; }
 
 std::string error(const std::string& at, const std::string& message) {
-  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at +
-         " {@" + at + " \"" + message + "\"@" + at + " }";
+  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at + " {@" +
+         at + " \"" + message + "\"@" + at + " }";
 }
 
 TEST(MaxLen, LongestByteLength) {
@@ -55,19 +53,13 @@ TEST(MaxLen, FirstFailureInSourceOrder) {
     const char* message;
   };
   const Case cases[] = {
-      {R"("a", "b")", "1:4", "expected string literal"},
-      {R"(b"a")", "1:1", "expected string literal"},
-      {R"("a" 1)", "1:5", "expected string literal"},
-      {R"("a" 'c')", "1:5", "expected string literal"},
-      {R"("a" x)", "1:5", "expected string literal"},
-      {R"("a" ("b"))", "1:5", "expected string literal"},
-      {R"("a" c"b")", "1:5", "expected string literal"},
-      {R"("ok" "nO" "fine")", "1:6", "must be ASCII-lowercase"},
-      {R"("\x41")", "1:1", "must be ASCII-lowercase"},
-      {R"(r"Z")", "1:1", "must be ASCII-lowercase"},
+      {R"("a", "b")", "1:4", "expected string literal"}, {R"(b"a")", "1:1", "expected string literal"},
+      {R"("a" 1)", "1:5", "expected string literal"},    {R"("a" 'c')", "1:5", "expected string literal"},
+      {R"("a" x)", "1:5", "expected string literal"},    {R"("a" ("b"))", "1:5", "expected string literal"},
+      {R"("a" c"b")", "1:5", "expected string literal"}, {R"("ok" "nO" "fine")", "1:6", "must be ASCII-lowercase"},
+      {R"("\x41")", "1:1", "must be ASCII-lowercase"},   {R"(r"Z")", "1:1", "must be ASCII-lowercase"},
       {R"("A" ,)", "1:1", "must be ASCII-lowercase"},  // later tokens are not examined
-      {R"(, "A")", "1:1", "expected string literal"},
-      {R"(«x»)", "1:2", "expected string literal"},
+      {R"(, "A")", "1:1", "expected string literal"},    {R"(«x»)", "1:2", "expected string literal"},
   };
   for (const Case& c : cases) EXPECT_EQ(expand(c.input, true), error(c.at, c.message)) << c.input;
 }

@@ -1,9 +1,10 @@
 // Patterns as the table compiler sees them: kinds, parts and extents.
+#include "syntax/pattern.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "syntax/pattern.hpp"
 #include "syntax_harness.hpp"
 
 namespace {
@@ -36,13 +37,11 @@ std::string describe(const Harness& h, const Pat& p) {
       const char* op = p.op == RangeOp::Closed ? "..=" : p.op == RangeOp::Legacy ? "..." : "..";
       return out + "(" + end_text(h, p.lo) + op + end_text(h, p.hi) + ")";
     }
-    case PatKind::Literal:
-      return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
+    case PatKind::Literal: return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
     case PatKind::Ident:
       return out + "(" + (p.by_ref ? "ref " : "") + (p.by_mut ? "mut " : "") + h.text(p.ident, p.ident + 1) +
              (p.has_subpattern ? " @" : "") + ")";
-    default:
-      return out + "(" + h.text(p.begin, p.end) + ")";
+    default: return out + "(" + h.text(p.begin, p.end) + ")";
   }
 }
 

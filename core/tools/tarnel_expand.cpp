@@ -93,8 +93,8 @@ int run(const std::string& file, const std::string& text) {
     }
   }
   const bool rest_ok =
-      shaped && (close + 1 == r.size() ||
-                 (close + 2 == r.size() && r[close + 1].kind == TARNEL_PUNCT && word(close + 1) == ";"));
+      shaped &&
+      (close + 1 == r.size() || (close + 2 == r.size() && r[close + 1].kind == TARNEL_PUNCT && word(close + 1) == ";"));
   if (!rest_ok) {
     const Position at = r.empty() ? Position{1, 1} : whole.spans[r[0].span];
     report(file, at, "expected one invocation: `match_byte! { ... }` or `_tarnel_internal_max_len!( ... )`");

@@ -103,8 +103,7 @@ TokenList decode_input(const tarnel_input& input) {
         t.partner = open;
         break;
       }
-      default:
-        malformed(i, "bad record kind");
+      default: malformed(i, "bad record kind");
     }
     tokens.push_back(t);
   }

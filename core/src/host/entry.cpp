@@ -46,14 +46,9 @@ void expand(std::uint32_t macro, const tarnel_input& input, tarnel_reply* reply)
   TokenList tokens = decode_input(input);
   TokenSink out;
   switch (macro) {
-    case TARNEL_MACRO_MAX_LEN:
-      max_len_macro(tokens, out);
-      break;
-    case TARNEL_MACRO_MATCH_BYTE:
-      match_byte_macro(tokens, out);
-      break;
-    default:
-      throw Refusal{"tarnel_macros: unknown macro " + std::to_string(macro)};
+    case TARNEL_MACRO_MAX_LEN: max_len_macro(tokens, out); break;
+    case TARNEL_MACRO_MATCH_BYTE: match_byte_macro(tokens, out); break;
+    default: throw Refusal{"tarnel_macros: unknown macro " + std::to_string(macro)};
   }
   auto* storage = new ReplyStorage{out.take_records(), out.take_text()};
   reply_with_storage(reply, 0, storage);

@@ -8,14 +8,10 @@ namespace {
 
 const char* leftover_message(Delimiter delimiter) {
   switch (delimiter) {
-    case Delimiter::Parenthesis:
-      return "unexpected token, expected `)`";
-    case Delimiter::Brace:
-      return "unexpected token, expected `}`";
-    case Delimiter::Bracket:
-      return "unexpected token, expected `]`";
-    case Delimiter::None:
-      break;
+    case Delimiter::Parenthesis: return "unexpected token, expected `)`";
+    case Delimiter::Brace: return "unexpected token, expected `}`";
+    case Delimiter::Bracket: return "unexpected token, expected `]`";
+    case Delimiter::None: break;
   }
   return "unexpected token";
 }

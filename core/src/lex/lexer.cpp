@@ -70,18 +70,32 @@ Position position_of(std::string_view text, std::size_t offset) {
 
 bool is_punct_char(char c) {
   switch (c) {
-    case '=': case '<': case '>': case '!': case '~': case '+': case '-': case '*': case '/':
-    case '%': case '^': case '&': case '|': case '@': case '.': case ',': case ';': case ':':
-    case '#': case '$': case '?':
-      return true;
-    default:
-      return false;
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?': return true;
+    default: return false;
   }
 }
 
-bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -201,7 +215,8 @@ class Lexer {
   void close_group(std::uint8_t delimiter, std::size_t at, std::string_view written) {
     if (delimiter_error_) return;
     if (open_.empty()) {
-      delimiter_error_ = LexError{"unexpected closing delimiter: `" + std::string(written) + "`", position_of(src_, at)};
+      delimiter_error_ =
+          LexError{"unexpected closing delimiter: `" + std::string(written) + "`", position_of(src_, at)};
       return;
     }
     if (open_.back().delimiter != delimiter) {
@@ -471,8 +486,12 @@ class Lexer {
       case '0':
         if (kind == Quoted::CStr) fail("null characters in C string literals are not supported", at);
         return at + 2;
-      case 'n': case 'r': case 't': case '\\': case '\'': case '"':
-        return at + 2;
+      case 'n':
+      case 'r':
+      case 't':
+      case '\\':
+      case '\'':
+      case '"': return at + 2;
       case 'x': {
         for (std::size_t i = 2; i < 4; ++i) {
           const char d = byte(at + i);
@@ -487,8 +506,7 @@ class Lexer {
         if (value == 0 && kind == Quoted::CStr) fail("null characters in C string literals are not supported", at);
         return at + 4;
       }
-      case 'u':
-        return unicode_escape(at, kind);
+      case 'u': return unicode_escape(at, kind);
       case '\n':
         if (kind == Quoted::Str || kind == Quoted::ByteStr || kind == Quoted::CStr) {
           std::size_t after = at + 2;
@@ -499,12 +517,11 @@ class Lexer {
           return after;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     const char32_t bad = code_point(at + 1);
-    fail(std::string(is_byte_mode(kind) ? "unknown byte escape: `" : "unknown character escape: `") +
-             describe(bad) + "`",
+    fail(std::string(is_byte_mode(kind) ? "unknown byte escape: `" : "unknown character escape: `") + describe(bad) +
+             "`",
          at + 1);
   }
 
@@ -587,8 +604,7 @@ class Lexer {
     if (at >= src_.size()) fail("unterminated raw string", start);
     if (src_[at] != '"') {
       const char32_t bad = code_point(at);
-      fail("found invalid character; only `#` is allowed in raw string delimitation: " + describe(bad),
-           start);
+      fail("found invalid character; only `#` is allowed in raw string delimitation: " + describe(bad), start);
     }
     const std::size_t content = at + 1;
     std::size_t close = content;
@@ -663,7 +679,9 @@ class Lexer {
     pos_ = skip_suffix(at);
     if (!any_digit) fail("no valid digits found for number", start);
     if (is_float && base != 10) {
-      fail(std::string(base == 2 ? "binary" : base == 8 ? "octal" : "hexadecimal") +
+      fail(std::string(base == 2   ? "binary"
+                       : base == 8 ? "octal"
+                                   : "hexadecimal") +
                " float literal is not supported",
            start);
     }

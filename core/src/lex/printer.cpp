@@ -87,9 +87,7 @@ std::vector<ResolvedToken> resolve_reply(const tarnel_reply& reply, const LexedS
   for (std::size_t i = 0; i < reply.count; ++i) {
     const tarnel_record& r = reply.records[i];
     switch (r.kind) {
-      case TARNEL_COPY:
-        copy_input(input, r.offset, out);
-        break;
+      case TARNEL_COPY: copy_input(input, r.offset, out); break;
       case TARNEL_SOURCE: {
         const LexedSource run = lex(slice(reply.text, reply.text_length, r));
         for (const tarnel_record& t : run.records) out.push_back(from_input(run, t, 0));
@@ -110,15 +108,9 @@ std::string print_resolved(const std::vector<ResolvedToken>& tokens, const Lexed
     if (space) out += ' ';
     space = true;
     switch (t.kind) {
-      case TARNEL_OPEN:
-        out += open_text(t.flags);
-        break;
-      case TARNEL_CLOSE:
-        out += close_text(t.flags);
-        continue;  // a group's marker is on its opening delimiter
-      case TARNEL_STRING:
-        out += string_literal(t.text);
-        break;
+      case TARNEL_OPEN: out += open_text(t.flags); break;
+      case TARNEL_CLOSE: out += close_text(t.flags); continue;  // a group's marker is on its opening delimiter
+      case TARNEL_STRING: out += string_literal(t.text); break;
       case TARNEL_INT:
         out += t.text;
         out += t.flags == TARNEL_SUFFIX_USIZE ? "usize" : "isize";
@@ -127,12 +119,8 @@ std::string print_resolved(const std::vector<ResolvedToken>& tokens, const Lexed
         out += t.text;
         space = (t.flags & TARNEL_JOINT) == 0;
         break;
-      case TARNEL_COPY:
-        out += t.text;
-        continue;
-      default:
-        out += t.text;
-        break;
+      case TARNEL_COPY: out += t.text; continue;
+      default: out += t.text; break;
     }
     if (options.spans) append_marker(out, t.span, input);
   }

@@ -102,11 +102,18 @@ bool is_id_continue(char32_t c) {
 
 bool is_whitespace(char32_t c) {
   switch (c) {
-    case '\t': case '\n': case '\v': case '\f': case '\r': case ' ':
-    case 0x85: case 0x200E: case 0x200F: case 0x2028: case 0x2029:
-      return true;
-    default:
-      return false;
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case 0x85:
+    case 0x200E:
+    case 0x200F:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return false;
   }
 }
 
@@ -124,11 +131,8 @@ void append_escaped(std::string& out, std::string_view text, bool escape_single_
       case '\\': out += "\\\\"; continue;
       case '"': out += "\\\""; continue;
       case '\0': out += "\\0"; continue;
-      case '\'':
-        out += escape_single_quote ? "\\'" : "'";
-        continue;
-      default:
-        break;
+      case '\'': out += escape_single_quote ? "\\'" : "'"; continue;
+      default: break;
     }
     if (c == invalid_code_point) c = 0xFFFD;  // values are UTF-8; keep a stray byte visible
     const bool escaped = c < 0x20 || c == 0x7F || (c >= 0x80 && in_table(debug_escaped_ranges, c));

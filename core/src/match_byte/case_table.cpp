@@ -108,20 +108,14 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
       if (pat.negative) throw Refusal{"Found a pattern that wasn't a byte"};
       claim(table, get_byte_from_lit(tokens[pat.literal]), case_number);
       return;
-    case PatKind::Range:
-      compile_range(pat, case_number, table, tokens);
-      return;
+    case PatKind::Range: compile_range(pat, case_number, table, tokens); return;
     case PatKind::Or:
       for (const Pat& alternative : pat.alternatives) {
         parse_pat_to_table(alternative, case_number, binding, table, tokens);
       }
       return;
-    case PatKind::Ident:
-      compile_ident(pat, case_number, binding, table, tokens);
-      return;
-    case PatKind::Wild:
-      claim_rest(table, case_number);
-      return;
+    case PatKind::Ident: compile_ident(pat, case_number, binding, table, tokens); return;
+    case PatKind::Wild: claim_rest(table, case_number); return;
     default:
       throw Refusal{std::string("Unexpected pattern: ") + kind_name(pat.kind) + "(`" + source_of(pat, tokens) +
                     "`). Buggy code ?"};

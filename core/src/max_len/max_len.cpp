@@ -57,8 +57,6 @@ void expand(const Input& input, TokenSink& out) {
 
 namespace tarnel {
 
-void max_len_macro(const TokenList& input, TokenSink& out) {
-  run_frame(input, out, max_len::parse, max_len::expand);
-}
+void max_len_macro(const TokenList& input, TokenSink& out) { run_frame(input, out, max_len::parse, max_len::expand); }
 
 }  // namespace tarnel

@@ -69,8 +69,8 @@ bool binary_op(const ParseStream& in, BinaryOp& op) {
     return true;
   };
   if (text == "=") return set(kAssign, ExprKind::Assign, Assoc::Right);
-  if (text == "+=" || text == "-=" || text == "*=" || text == "/=" || text == "%=" || text == "^=" ||
-      text == "&=" || text == "|=" || text == "<<=" || text == ">>=") {
+  if (text == "+=" || text == "-=" || text == "*=" || text == "/=" || text == "%=" || text == "^=" || text == "&=" ||
+      text == "|=" || text == "<<=" || text == ">>=") {
     return set(kAssign, ExprKind::CompoundAssign, Assoc::Right);
   }
   if (text == ".." || text == "..=") return set(kRange, ExprKind::Range, Assoc::None);
@@ -95,10 +95,8 @@ bool looser_kind(ExprKind kind) {
     case ExprKind::Assign:
     case ExprKind::CompoundAssign:
     case ExprKind::Closure:
-    case ExprKind::Let:
-      return true;
-    default:
-      return false;
+    case ExprKind::Let: return true;
+    default: return false;
   }
 }
 
@@ -115,8 +113,8 @@ Expr make(ExprKind kind, std::uint32_t begin, std::uint32_t end) {
 struct Frame {
   ExprKind kind;
   std::uint32_t begin;
-  int level_min;            // minimum precedence inside the level it opened
-  bool ends_outer_level;    // a non-associative operator, or a range that began the level
+  int level_min;          // minimum precedence inside the level it opened
+  bool ends_outer_level;  // a non-associative operator, or a range that began the level
   bool is_comparison = false;
   // Prefix operators written before a closure, jump or range: they wrap the
   // finished construct.
@@ -344,18 +342,16 @@ class ExprParser {
         in_.advance_raw();
         // A `$b:block` or `$e:expr` fragment holding a block-like expression
         // is block-like too.
-        start_is_block_like_group_ = body_start && arm_body_ && t.delimiter == Delimiter::None &&
-                                     group_is_block_like(in_, begin, nesting_);
+        start_is_block_like_group_ =
+            body_start && arm_body_ && t.delimiter == Delimiter::None && group_is_block_like(in_, begin, nesting_);
         return finished(postfix(make(group_kind(begin), begin, in_.position()), body_start));
-      case TokenKind::Close:
-        expected_expression();
+      case TokenKind::Close: expected_expression();
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(prefix, begin);
         if (is_lifetime_at(in_, begin)) return finished(postfix(labeled(begin), body_start));
         if (at_path_start(in_)) return finished(postfix(path_expr(begin), body_start));
         expected_expression();
-      case TokenKind::Ident:
-        break;
+      case TokenKind::Ident: break;
     }
     std::string_view word = t.text;
     if (word == "true" || word == "false") {
@@ -690,10 +686,8 @@ bool is_block_like(ExprKind kind) {
     case ExprKind::Loop:
     case ExprKind::While:
     case ExprKind::For:
-    case ExprKind::TryBlock:
-      return true;
-    default:
-      return false;
+    case ExprKind::TryBlock: return true;
+    default: return false;
   }
 }
 

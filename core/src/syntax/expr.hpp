@@ -11,15 +11,15 @@
 namespace tarnel::syntax {
 
 enum class ExprKind : std::uint8_t {
-  Literal,     // including `true` and `false`
-  Path,        // also qualified paths and `_`
-  Macro,       // a macro call, any delimiter
-  Struct,      // a struct literal
+  Literal,  // including `true` and `false`
+  Path,     // also qualified paths and `_`
+  Macro,    // a macro call, any delimiter
+  Struct,   // a struct literal
   Array,
   Tuple,
   Paren,
-  Group,       // an invisible group
-  Block,       // also a labeled block
+  Group,  // an invisible group
+  Block,  // also a labeled block
   Unsafe,
   Const,
   Async,
@@ -34,10 +34,10 @@ enum class ExprKind : std::uint8_t {
   MethodCall,
   Field,
   Index,
-  Try,         // postfix `?`
+  Try,  // postfix `?`
   Await,
-  Unary,       // `-` `!` `*`
-  Reference,   // `&`, `&&`, `&mut`, `&raw const|mut`
+  Unary,      // `-` `!` `*`
+  Reference,  // `&`, `&&`, `&mut`, `&raw const|mut`
   Cast,
   Binary,
   Range,

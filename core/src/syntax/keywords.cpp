@@ -10,18 +10,17 @@ namespace tarnel::syntax {
 namespace {
 
 constexpr std::string_view keywords[] = {
-    "Self",  "abstract", "as",     "async",    "await",   "become", "box",   "break",   "const",
-    "continue", "crate",  "do",     "dyn",      "else",    "enum",   "extern", "false",  "final",
-    "fn",    "for",      "if",     "impl",     "in",      "let",    "loop",  "macro",   "match",
-    "mod",   "move",     "mut",    "override", "priv",    "pub",    "ref",   "return",  "self",
-    "static", "struct",  "super",  "trait",    "true",    "try",    "type",  "typeof",  "unsafe",
-    "unsized", "use",    "virtual", "where",   "while",   "yield",  "_",
+    "Self",   "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue", "crate",
+    "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",       "impl",
+    "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",     "pub",
+    "ref",    "return",   "self", "static",  "struct", "super",  "trait", "true",  "try",      "type",     "typeof",
+    "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield", "_",
 };
 
 // Keywords that begin an expression of their own (besides path keywords).
 constexpr std::string_view expression_keywords[] = {
-    "async", "become", "break", "const",  "continue", "do",    "false", "for",  "if",   "let",
-    "loop",  "match",  "move",  "return", "static",   "true",  "try",   "unsafe", "while", "yield",
+    "async", "become", "break", "const",  "continue", "do",   "false", "for",    "if",    "let",
+    "loop",  "match",  "move",  "return", "static",   "true", "try",   "unsafe", "while", "yield",
 };
 
 template <std::size_t N>
@@ -45,9 +44,7 @@ bool is_path_keyword(std::string_view word) {
   return word == "self" || word == "Self" || word == "super" || word == "crate";
 }
 
-bool is_plain_ident(const Token& token) {
-  return token.kind == TokenKind::Ident && !is_keyword(token.text);
-}
+bool is_plain_ident(const Token& token) { return token.kind == TokenKind::Ident && !is_keyword(token.text); }
 
 bool is_underscore(const Token& token) {
   return (token.kind == TokenKind::Ident || token.kind == TokenKind::Punct) && token.text == "_";
@@ -58,17 +55,15 @@ bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
   const Token& t = in.token(at);
   switch (t.kind) {
     case TokenKind::Literal:
-    case TokenKind::Open:
-      return true;
-    case TokenKind::Close:
-      return false;
+    case TokenKind::Open: return true;
+    case TokenKind::Close: return false;
     case TokenKind::Ident:
       if (is_underscore(t) || !is_keyword(t.text) || is_path_keyword(t.text)) return true;
       return contains(expression_keywords, t.text);
     case TokenKind::Punct: {
       std::string_view op = glued_punct(in, at);
-      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" ||
-             op == ".." || op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
+      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
+             op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
     }
   }
   return false;

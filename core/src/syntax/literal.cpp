@@ -74,8 +74,7 @@ std::optional<std::uint32_t> decode_escape(std::string_view body, std::size_t& i
       if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return std::nullopt;
       return v;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -145,8 +144,8 @@ LiteralKind literal_kind(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '.' || c == 'e' || c == 'E') return LiteralKind::Float;
-    if (c == 'f' && (text.substr(i) == "f32" || text.substr(i) == "f64" || text.substr(i) == "f16" ||
-                     text.substr(i) == "f128")) {
+    if (c == 'f' &&
+        (text.substr(i) == "f32" || text.substr(i) == "f64" || text.substr(i) == "f16" || text.substr(i) == "f128")) {
       return LiteralKind::Float;
     }
     if (!is_digit(c) && c != '_') break;  // the suffix starts
@@ -166,8 +165,7 @@ std::optional<std::string> string_value(std::string_view text) {
       if (!body) return std::nullopt;
       return std::string(*body);
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -9,12 +9,12 @@
 namespace tarnel::syntax {
 
 enum class LiteralKind : std::uint8_t {
-  String,         // "..."
-  RawString,      // r"...", r#"..."#
-  ByteString,     // b"...", br"..."
-  CString,        // c"...", cr"..."
-  Byte,           // b'.'
-  Char,           // '.'
+  String,      // "..."
+  RawString,   // r"...", r#"..."#
+  ByteString,  // b"...", br"..."
+  CString,     // c"...", cr"..."
+  Byte,        // b'.'
+  Char,        // '.'
   Integer,
   Float,
   Unknown,

@@ -89,9 +89,7 @@ void ParseStream::finish(const ParseStream& nested) const {
   leftovers_->delimiter = close.delimiter;
 }
 
-void ParseStream::fail_expected(std::string_view what) const {
-  fail_here(std::string("expected ").append(what));
-}
+void ParseStream::fail_expected(std::string_view what) const { fail_here(std::string("expected ").append(what)); }
 
 void ParseStream::fail_here(std::string_view message) const {
   std::uint32_t at = peek_index();

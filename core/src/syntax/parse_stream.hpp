@@ -31,8 +31,7 @@ class ParseStream {
  public:
   // Reads tokens[begin, end). `end_span` is where "unexpected end of input"
   // points: the call site at the top level, the closing delimiter in a group.
-  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span,
-              Leftovers& leftovers);
+  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, Leftovers& leftovers);
 
   const TokenList& tokens() const { return *tokens_; }
   const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }

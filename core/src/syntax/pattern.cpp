@@ -358,8 +358,8 @@ class PatParser {
       }
       const Token* t = inner.peek();
       if (t == nullptr) inner.fail_expected("identifier");
-      bool named = (is_plain_ident(*t) || t->kind == TokenKind::Literal) &&
-                   glued_punct(inner, inner.peek_index(1)) == ":";
+      bool named =
+          (is_plain_ident(*t) || t->kind == TokenKind::Literal) && glued_punct(inner, inner.peek_index(1)) == ":";
       if (named) {
         inner.advance();
         inner.advance();

@@ -7,8 +7,8 @@ namespace {
 
 // Longest first, so the greedy choice is the first match.
 constexpr std::string_view glued_tokens[] = {
-    "<<=", ">>=", "...", "..=", "::", "->", "<-", "=>", "==", "!=", "<=", ">=", "&&", "||",
-    "+=",  "-=",  "*=",  "/=",  "%=", "^=", "&=", "|=", "<<", ">>", "..",
+    "<<=", ">>=", "...", "..=", "::", "->", "<-", "=>", "==", "!=", "<=", ">=", "&&",
+    "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..",
 };
 
 bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {

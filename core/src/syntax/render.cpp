@@ -47,15 +47,15 @@ bool is_tight_operator(std::string_view run) {
 
 std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end) {
   std::string out;
-  bool glue = true;        // no space before the next token
-  bool in_tight = false;   // inside a tight operator's run
+  bool glue = true;       // no space before the next token
+  bool in_tight = false;  // inside a tight operator's run
   const Token* previous = nullptr;
   for (std::uint32_t i = begin; i < end && i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (is_invisible(t)) continue;
     bool tight_before = t.kind == TokenKind::Close || t.is_punct(',') || t.is_punct(';');
-    bool starts_run = t.kind == TokenKind::Punct && !(previous != nullptr && previous->kind == TokenKind::Punct &&
-                                                        previous->joint);
+    bool starts_run =
+        t.kind == TokenKind::Punct && !(previous != nullptr && previous->kind == TokenKind::Punct && previous->joint);
     if (starts_run) in_tight = is_tight_operator(run_text(tokens, i, end));
     if (t.kind == TokenKind::Punct && in_tight) tight_before = true;
     // A call or an index follows its operand directly: `Some(x)`, `a[0]`.
@@ -78,9 +78,7 @@ std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uin
         out += t.text;
         glue = t.joint || in_tight;
         break;
-      default:
-        out += t.text;
-        glue = false;
+      default: out += t.text; glue = false;
     }
     previous = &t;
   }
