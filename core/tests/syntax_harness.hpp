@@ -77,28 +77,7 @@ class Harness {
   syntax::ParseStream stream_;
 };
 
-inline const char* pat_kind_name(syntax::PatKind kind) {
-  using syntax::PatKind;
-  switch (kind) {
-    case PatKind::Ident: return "Ident";
-    case PatKind::Literal: return "Literal";
-    case PatKind::Range: return "Range";
-    case PatKind::Or: return "Or";
-    case PatKind::Wild: return "Wild";
-    case PatKind::Rest: return "Rest";
-    case PatKind::Path: return "Path";
-    case PatKind::Struct: return "Struct";
-    case PatKind::TupleStruct: return "TupleStruct";
-    case PatKind::Tuple: return "Tuple";
-    case PatKind::Paren: return "Paren";
-    case PatKind::Slice: return "Slice";
-    case PatKind::Reference: return "Reference";
-    case PatKind::Box: return "Box";
-    case PatKind::Macro: return "Macro";
-    case PatKind::ConstBlock: return "ConstBlock";
-  }
-  return "?";
-}
+using syntax::pat_kind_name;
 
 // Runs `parse` and returns its description, or the error's.
 template <typename Parse>

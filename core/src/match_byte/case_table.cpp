@@ -28,28 +28,6 @@ void claim_rest(CaseTable& table, std::uint32_t case_number) {
   for (unsigned b = 0; b < 256; ++b) claim(table, b, case_number);
 }
 
-const char* kind_name(PatKind kind) {
-  switch (kind) {
-    case PatKind::Ident: return "Ident";
-    case PatKind::Literal: return "Lit";
-    case PatKind::Range: return "Range";
-    case PatKind::Or: return "Or";
-    case PatKind::Wild: return "Wild";
-    case PatKind::Rest: return "Rest";
-    case PatKind::Path: return "Path";
-    case PatKind::Struct: return "Struct";
-    case PatKind::TupleStruct: return "TupleStruct";
-    case PatKind::Tuple: return "Tuple";
-    case PatKind::Paren: return "Paren";
-    case PatKind::Slice: return "Slice";
-    case PatKind::Reference: return "Reference";
-    case PatKind::Box: return "Box";
-    case PatKind::Macro: return "Macro";
-    case PatKind::ConstBlock: return "Const";
-  }
-  return "Unknown";
-}
-
 std::string source_of(const Pat& pat, const TokenList& tokens) {
   return syntax::render_tokens(tokens, pat.begin, pat.end);
 }
@@ -117,8 +95,8 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
     case PatKind::Ident: compile_ident(pat, case_number, binding, table, tokens); return;
     case PatKind::Wild: claim_rest(table, case_number); return;
     default:
-      throw Refusal{std::string("Unexpected pattern: ") + kind_name(pat.kind) + "(`" + source_of(pat, tokens) +
-                    "`). Buggy code ?"};
+      throw Refusal{std::string("Unexpected pattern: ") + syntax::pat_kind_name(pat.kind) + "(`" +
+                    source_of(pat, tokens) + "`). Buggy code ?"};
   }
 }
 

@@ -398,4 +398,26 @@ Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting) {
   return PatParser(in, nesting).no_top_alt(/*allow_range=*/true);
 }
 
+const char* pat_kind_name(PatKind kind) {
+  switch (kind) {
+    case PatKind::Ident: return "Ident";
+    case PatKind::Literal: return "Literal";
+    case PatKind::Range: return "Range";
+    case PatKind::Or: return "Or";
+    case PatKind::Wild: return "Wild";
+    case PatKind::Rest: return "Rest";
+    case PatKind::Path: return "Path";
+    case PatKind::Struct: return "Struct";
+    case PatKind::TupleStruct: return "TupleStruct";
+    case PatKind::Tuple: return "Tuple";
+    case PatKind::Paren: return "Paren";
+    case PatKind::Slice: return "Slice";
+    case PatKind::Reference: return "Reference";
+    case PatKind::Box: return "Box";
+    case PatKind::Macro: return "Macro";
+    case PatKind::ConstBlock: return "ConstBlock";
+  }
+  return "?";
+}
+
 }  // namespace tarnel::syntax

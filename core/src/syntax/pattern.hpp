@@ -68,4 +68,7 @@ Pat parse_pattern(ParseStream& in, Nesting& nesting);
 // pat_no_top_alt: one alternative, as closure parameters and `@` take it.
 Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting);
 
+// The kind's name, as messages that show a pattern name it.
+const char* pat_kind_name(PatKind kind);
+
 }  // namespace tarnel::syntax
