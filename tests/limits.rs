@@ -45,10 +45,8 @@ fn deep_nesting_in_every_match_byte_place() {
         ("pattern_parens", match_byte_fn(&format!("x, {} => 0, _ => 1", nested("(", "b'a'", ")")))),
         ("pattern_slices", match_byte_fn(&format!("x, {} => 0, _ => 1", nested("[", "b'a'", "]")))),
     ];
-    let crashes: Vec<String> = cases
-        .iter()
-        .filter_map(|(name, source)| crash_report(name, &analyse(name, source)))
-        .collect();
+    let crashes: Vec<String> =
+        cases.iter().filter_map(|(name, source)| crash_report(name, &analyse(name, source))).collect();
     assert!(crashes.is_empty(), "{}", crashes.join("\n\n"));
 }
 
@@ -80,7 +78,12 @@ fn a_hundred_thousand_arms() {
     // Expansion only: the compiler's own checking of a 100,000-arm match takes
     // minutes, and by the time it writes the dependency list it has run the
     // macro and parsed the expansion, which is where this size could hurt.
-    let output = compile(&scratch("limits"), "many_arms", &match_byte_fn(&input), &["--crate-type", "lib", "--emit", "dep-info"]);
+    let output = compile(
+        &scratch("limits"),
+        "many_arms",
+        &match_byte_fn(&input),
+        &["--crate-type", "lib", "--emit", "dep-info"],
+    );
     assert_no_crash("many_arms", &output);
 }
 

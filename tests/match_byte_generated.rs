@@ -6,7 +6,7 @@
 mod common;
 
 use std::fmt::Write as _;
-use std::path::{Path, PathBuf};
+use std::path::Path;
 use std::process::Command;
 
 /// A small fixed-seed generator, so every run writes the same programs.
@@ -117,7 +117,7 @@ fn build_and_run(name: &str, source: &str) -> String {
     let file = dir.join("main.rs");
     std::fs::write(&file, source).expect("the scratch folder is writable");
     let library = common::built_library();
-    let compiled = Command::new(rustc())
+    let compiled = Command::new(common::rustc())
         .args(["--edition", "2021", "--crate-type", "bin", "--crate-name", name])
         .args(["-A", "warnings"])
         .arg("--extern")
@@ -144,20 +144,6 @@ fn build_and_run(name: &str, source: &str) -> String {
         String::from_utf8_lossy(&run.stderr)
     );
     printed
-}
-
-fn rustc() -> PathBuf {
-    // The compiler that built the library: cargo's own sibling unless RUSTC is set.
-    if let Some(rustc) = std::env::var_os("RUSTC") {
-        return rustc.into();
-    }
-    if let Some(cargo) = std::env::var_os("CARGO") {
-        let sibling = Path::new(&cargo).with_file_name("rustc");
-        if sibling.exists() {
-            return sibling;
-        }
-    }
-    "rustc".into()
 }
 
 #[test]

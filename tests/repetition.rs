@@ -99,10 +99,20 @@ fn good_max_len(rng: &mut Lcg) -> (String, usize) {
 /// refusal, the start of the panic text the compiler shows as help.
 fn failing(rng: &mut Lcg, k: usize) -> (String, &'static str, Option<&'static str>) {
     let (call, message, help) = match rng.next(8) {
-        0 => ("match_byte! { b, b'a' => 1, _ if true => 2 }", "proc macro panicked", Some("match_byte doesn't support guards")),
-        1 => ("match_byte! { b, #[inline] b'a' => 1, _ => 2 }", "proc macro panicked", Some("match_byte doesn't support attributes")),
+        0 => (
+            "match_byte! { b, b'a' => 1, _ if true => 2 }",
+            "proc macro panicked",
+            Some("match_byte doesn't support guards"),
+        ),
+        1 => (
+            "match_byte! { b, #[inline] b'a' => 1, _ => 2 }",
+            "proc macro panicked",
+            Some("match_byte doesn't support attributes"),
+        ),
         2 => ("match_byte! { b, (b'a') => 1, _ => 2 }", "proc macro panicked", Some("Unexpected pattern: ")),
-        3 => ("match_byte! { b, \"s\" => 1, _ => 2 }", "proc macro panicked", Some("Found a pattern that wasn't a byte")),
+        3 => {
+            ("match_byte! { b, \"s\" => 1, _ => 2 }", "proc macro panicked", Some("Found a pattern that wasn't a byte"))
+        }
         4 => ("match_byte! { b b'a' => 1, _ => 2 }", "expected `,`", None),
         5 => ("match_byte! { b, b'a' => 1 _ => 2 }", "expected `,`", None),
         6 => ("_tarnel_internal_max_len!(\"ab\" \"aBc\")", "must be ASCII-lowercase", None),

@@ -10,11 +10,7 @@ use std::process::Command;
 /// Names the library's dynamic symbol table defines (`nm -D --defined-only`).
 fn defined_dynamic_symbols() -> Vec<String> {
     let library = common::built_library();
-    let output = Command::new("nm")
-        .args(["-D", "--defined-only"])
-        .arg(&library)
-        .output()
-        .expect("nm (binutils) runs");
+    let output = Command::new("nm").args(["-D", "--defined-only"]).arg(&library).output().expect("nm (binutils) runs");
     assert!(output.status.success(), "nm failed: {}", String::from_utf8_lossy(&output.stderr));
     String::from_utf8(output.stdout)
         .expect("nm prints text")
@@ -66,9 +62,14 @@ fn exports_only_the_declaration_table_and_the_metadata() {
 #[test]
 fn the_classification_recognises_what_it_guards_against() {
     // Without this, a filter that matched nothing would pass the test above.
-    for name in ["_ZN6tarnel3lex3lexESt17basic_string_viewIcSt11char_traitsIcEE", "tarnel_expand",
-        "tarnel_reply_free", "_ZNSt6vectorIiSaIiEE9push_backERKi", "__cxa_throw", "__gxx_personality_v0"]
-    {
+    for name in [
+        "_ZN6tarnel3lex3lexESt17basic_string_viewIcSt11char_traitsIcEE",
+        "tarnel_expand",
+        "tarnel_reply_free",
+        "_ZNSt6vectorIiSaIiEE9push_backERKi",
+        "__cxa_throw",
+        "__gxx_personality_v0",
+    ] {
         assert!(is_cxx_symbol(name), "{name}");
         assert!(compiler_export_id(name).is_none(), "{name}");
     }

@@ -64,7 +64,7 @@ fn main() -> ExitCode {
 fn diagnostics(library: &Path, case: &Path) -> String {
     let out = Path::new(env!("CARGO_TARGET_TMPDIR")).join("ui");
     fs::create_dir_all(&out).expect("the scratch folder is writable");
-    let output = Command::new(rustc())
+    let output = Command::new(common::rustc())
         .current_dir(case.parent().unwrap())
         .args(["--edition", "2021", "--crate-type", "lib", "--emit", "metadata", "--error-format", "json"])
         .arg("--extern")
@@ -134,21 +134,6 @@ fn position(diagnostic: &json::Value) -> String {
 
 fn indent(message: &str) -> String {
     message.trim_end().replace('\n', "\n    ")
-}
-
-fn rustc() -> PathBuf {
-    // The compiler must be the one that built the library; cargo's own
-    // sibling is, when no RUSTC is set.
-    if let Some(rustc) = std::env::var_os("RUSTC") {
-        return rustc.into();
-    }
-    if let Some(cargo) = std::env::var_os("CARGO") {
-        let sibling = Path::new(&cargo).with_file_name("rustc");
-        if sibling.exists() {
-            return sibling;
-        }
-    }
-    "rustc".into()
 }
 
 /// Just enough JSON to read rustc's diagnostics.

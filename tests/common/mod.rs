@@ -29,3 +29,19 @@ pub fn built_library() -> PathBuf {
 pub fn deps_dir(library: &Path) -> &Path {
     library.parent().expect("the library lies in a folder")
 }
+
+/// The compiler to run on generated crates: the one that built the library,
+/// which is `RUSTC` when set and otherwise cargo's own sibling.
+#[allow(dead_code)]
+pub fn rustc() -> PathBuf {
+    if let Some(rustc) = std::env::var_os("RUSTC") {
+        return rustc.into();
+    }
+    if let Some(cargo) = std::env::var_os("CARGO") {
+        let sibling = Path::new(&cargo).with_file_name("rustc");
+        if sibling.exists() {
+            return sibling;
+        }
+    }
+    "rustc".into()
+}

@@ -5,20 +5,6 @@
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
 
-/// The compiler that built the library: `RUSTC`, else cargo's sibling.
-pub fn rustc() -> PathBuf {
-    if let Some(rustc) = std::env::var_os("RUSTC") {
-        return rustc.into();
-    }
-    if let Some(cargo) = std::env::var_os("CARGO") {
-        let sibling = Path::new(&cargo).with_file_name("rustc");
-        if sibling.exists() {
-            return sibling;
-        }
-    }
-    "rustc".into()
-}
-
 /// A scratch folder of this test target's own.
 pub fn scratch(name: &str) -> PathBuf {
     let dir = Path::new(env!("CARGO_TARGET_TMPDIR")).join(name);
@@ -32,7 +18,7 @@ pub fn compile(dir: &Path, name: &str, source: &str, args: &[&str]) -> Output {
     let file = dir.join(format!("{name}.rs"));
     std::fs::write(&file, source).expect("the scratch folder is writable");
     let library = crate::common::built_library();
-    Command::new(rustc())
+    Command::new(crate::common::rustc())
         .args(["--edition", "2021", "--crate-name", name])
         .args(args)
         .arg("--extern")
