@@ -29,9 +29,10 @@ bool is_max_length_item(const tarnel_reply& reply) {
   static constexpr struct {
     std::uint8_t kind;
     std::string_view text;
-  } shape[] = {{TARNEL_IDENT, "pub"},   {TARNEL_OPEN, ""},        {TARNEL_IDENT, "super"}, {TARNEL_CLOSE, ""},
-               {TARNEL_IDENT, "const"}, {TARNEL_IDENT, "MAX_LENGTH"}, {TARNEL_PUNCT, ":"}, {TARNEL_IDENT, "usize"},
-               {TARNEL_PUNCT, "="},     {TARNEL_INT, ""},         {TARNEL_PUNCT, ";"}};
+  } shape[] = {{TARNEL_IDENT, "pub"}, {TARNEL_OPEN, ""},       {TARNEL_IDENT, "super"},
+               {TARNEL_CLOSE, ""},    {TARNEL_IDENT, "const"}, {TARNEL_IDENT, "MAX_LENGTH"},
+               {TARNEL_PUNCT, ":"},   {TARNEL_IDENT, "usize"}, {TARNEL_PUNCT, "="},
+               {TARNEL_INT, ""},      {TARNEL_PUNCT, ";"}};
   if (reply.count != std::size(shape)) return false;
   for (std::size_t i = 0; i < reply.count; ++i) {
     const tarnel_record& r = reply.records[i];

@@ -73,10 +73,9 @@ inline std::vector<std::string_view> compile_error_messages(const tarnel_reply& 
       return r[k].kind == kind && text_of(reply, r[k]) == text;
     };
     const bool shape = is(0, TARNEL_PUNCT, ":") && is(1, TARNEL_PUNCT, ":") && is(2, TARNEL_IDENT, "core") &&
-                       is(3, TARNEL_PUNCT, ":") && is(4, TARNEL_PUNCT, ":") &&
-                       is(5, TARNEL_IDENT, "compile_error") && is(6, TARNEL_PUNCT, "!") &&
-                       r[7].kind == TARNEL_OPEN && r[7].flags == TARNEL_BRACE && r[8].kind == TARNEL_STRING &&
-                       r[9].kind == TARNEL_CLOSE;
+                       is(3, TARNEL_PUNCT, ":") && is(4, TARNEL_PUNCT, ":") && is(5, TARNEL_IDENT, "compile_error") &&
+                       is(6, TARNEL_PUNCT, "!") && r[7].kind == TARNEL_OPEN && r[7].flags == TARNEL_BRACE &&
+                       r[8].kind == TARNEL_STRING && r[9].kind == TARNEL_CLOSE;
     if (!shape) return {};
     messages.push_back(text_of(reply, r[8]));
   }
@@ -149,8 +148,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (input.records[r.offset].kind > TARNEL_OPEN) return where + "COPY of a CLOSE";
         break;
       }
-      case TARNEL_STRING:
-        break;
+      case TARNEL_STRING: break;
       case TARNEL_INT:
         if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
             (text.size() > 1 && text[0] == '0') || r.flags > TARNEL_SUFFIX_USIZE)
@@ -159,8 +157,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
       case TARNEL_SOURCE:
         if (text.empty()) return where + "empty source run";
         break;
-      default:
-        return where + "unknown record kind " + std::to_string(r.kind);
+      default: return where + "unknown record kind " + std::to_string(r.kind);
     }
   }
   if (!open.empty()) return "a group is never closed";

@@ -7,26 +7,75 @@ namespace tarnel::fuzz {
 namespace {
 
 constexpr std::array<std::string_view, 52> identifiers = {
-    "x",     "y",    "foo",   "_",     "b",      "r#x",   "r#match", "if",    "else",  "match", "loop",
-    "while", "for",  "in",    "unsafe", "const", "async", "move",    "as",    "let",   "return", "break",
-    "continue", "try", "Vec", "Case",  "Case0",  "self",  "super",   "crate", "struct", "mut",  "ref",
-    "true",  "false", "static", "dyn", "impl",   "where", "fn",      "box",   "yield", "macro_rules",
-    "u8",    "core", "MAX_LENGTH", "__CASES", "\xc3\xbc", "\xce\xa9mega", "enum", "type", "do"};
+    "x",      "y",     "foo",         "_",    "b",      "r#x",        "r#match", "if",       "else",         "match",
+    "loop",   "while", "for",         "in",   "unsafe", "const",      "async",   "move",     "as",           "let",
+    "return", "break", "continue",    "try",  "Vec",    "Case",       "Case0",   "self",     "super",        "crate",
+    "struct", "mut",   "ref",         "true", "false",  "static",     "dyn",     "impl",     "where",        "fn",
+    "box",    "yield", "macro_rules", "u8",   "core",   "MAX_LENGTH", "__CASES", "\xc3\xbc", "\xce\xa9mega", "enum",
+    "type",   "do"};
 
-constexpr std::array<std::string_view, 56> literals = {
-    "b'a'",   "b'\\n'", "b'\\\\'", "b'\\''",  "b'\\x00'", "b'\\xff'", "b'\\x7F'", "b'z'",    "b'0'",
-    "b'9'",   "b'\\t'", "b'\\r'",  "b'\\0'",  "b\"ab\"",  "\"a\"",    "\"\"",     "\"A\"",   "\"\\n\"",
-    "r\"raw\"", "r#\"x\"#", "\"\xc3\xa9\"", "\"\xc3\x89\"", "'c'", "'\\u{10FFFF}'", "1",    "0",      "255",
-    "256",    "1u8",    "0x10",    "1.5",     "1e3",      "c\"s\"",   "br\"x\"",  "b'",      "'",
-    "\"",     "b'ab'",  "b'\\x100'", "b'\\u{41}'", "\"\\u{110000}\"", "\"\\q\"", "r##\"\"#", "1usize",
-    "\"a\"suffix", "b'a'u8", "b''", "\"\\\r\n x\"", "\"\\x80\"", "b'\xc3\xa9'", "r\"\\\"", "\"\\u{d800}\"",
-    "b'\\x'", "9999999999999999999999", "\"tab\\there\"", "b'\\u{0}'"};
+constexpr std::array<std::string_view, 56> literals = {"b'a'",
+                                                       "b'\\n'",
+                                                       "b'\\\\'",
+                                                       "b'\\''",
+                                                       "b'\\x00'",
+                                                       "b'\\xff'",
+                                                       "b'\\x7F'",
+                                                       "b'z'",
+                                                       "b'0'",
+                                                       "b'9'",
+                                                       "b'\\t'",
+                                                       "b'\\r'",
+                                                       "b'\\0'",
+                                                       "b\"ab\"",
+                                                       "\"a\"",
+                                                       "\"\"",
+                                                       "\"A\"",
+                                                       "\"\\n\"",
+                                                       "r\"raw\"",
+                                                       "r#\"x\"#",
+                                                       "\"\xc3\xa9\"",
+                                                       "\"\xc3\x89\"",
+                                                       "'c'",
+                                                       "'\\u{10FFFF}'",
+                                                       "1",
+                                                       "0",
+                                                       "255",
+                                                       "256",
+                                                       "1u8",
+                                                       "0x10",
+                                                       "1.5",
+                                                       "1e3",
+                                                       "c\"s\"",
+                                                       "br\"x\"",
+                                                       "b'",
+                                                       "'",
+                                                       "\"",
+                                                       "b'ab'",
+                                                       "b'\\x100'",
+                                                       "b'\\u{41}'",
+                                                       "\"\\u{110000}\"",
+                                                       "\"\\q\"",
+                                                       "r##\"\"#",
+                                                       "1usize",
+                                                       "\"a\"suffix",
+                                                       "b'a'u8",
+                                                       "b''",
+                                                       "\"\\\r\n x\"",
+                                                       "\"\\x80\"",
+                                                       "b'\xc3\xa9'",
+                                                       "r\"\\\"",
+                                                       "\"\\u{d800}\"",
+                                                       "b'\\x'",
+                                                       "9999999999999999999999",
+                                                       "\"tab\\there\"",
+                                                       "b'\\u{0}'"};
 
 constexpr std::string_view marks = "=<>!~+-*/%^&|@.,;:#$?'";
 
 // Multi-character marks as the compiler hands them over: joint but the last.
 constexpr std::array<std::string_view, 12> compound_marks = {"=>", "..", "..=", "...", "::", "||",
-                                                             "|=", "->", "&&", "<-", "'", "#!"};
+                                                             "|=", "->", "&&",  "<-",  "'",  "#!"};
 
 // Span choices carried in an op byte's high nibble.
 constexpr std::uint32_t span_fresh_below = 12;
@@ -98,14 +147,10 @@ class Builder {
   std::uint32_t span(std::uint32_t choice) {
     if (choice < span_fresh_below || choice == 0xFF) return next_span_++;
     switch (choice) {
-      case 12:
-        return 0;
-      case 13:
-        return placeholder_last;
-      case 14:
-        return placeholder_count;
-      default:
-        return UINT32_MAX;
+      case 12: return 0;
+      case 13: return placeholder_last;
+      case 14: return placeholder_count;
+      default: return UINT32_MAX;
     }
   }
 
@@ -133,9 +178,7 @@ DecodedInput decode_tokens(const std::uint8_t* data, std::size_t size) {
     switch (op & 0x0F) {
       case 0:
       case 1:
-      case 2:
-        build.leaf(TARNEL_IDENT, identifiers[in.byte() % identifiers.size()], 0, span);
-        break;
+      case 2: build.leaf(TARNEL_IDENT, identifiers[in.byte() % identifiers.size()], 0, span); break;
       case 3:
       case 4: {
         const std::uint8_t b = in.byte();
@@ -143,18 +186,14 @@ DecodedInput decode_tokens(const std::uint8_t* data, std::size_t size) {
         break;
       }
       case 5:
-      case 6:
-        build.leaf(TARNEL_LITERAL, literals[in.byte() % literals.size()], 0, span);
-        break;
+      case 6: build.leaf(TARNEL_LITERAL, literals[in.byte() % literals.size()], 0, span); break;
       case 7: {  // a text straight from the input: any bytes, valid or not
         const std::uint8_t b = in.byte();
         build.leaf(static_cast<std::uint8_t>(b % 3), in.bytes((b >> 2) % 24), 0, span);
         break;
       }
       case 8:
-      case 9:
-        build.open(in.byte() & 3, span);
-        break;
+      case 9: build.open(in.byte() & 3, span); break;
       case 10:
         if (build.depth() > 0) {
           build.close(span);
