@@ -11,6 +11,8 @@
 //! the median of the per-round ratios to the plain `match`, so a drift in the
 //! machine's speed during the run cancels out.
 
+mod support;
+
 #[allow(dead_code)] // the example's module, of which the benchmark uses a part
 #[path = "../examples/json/mod.rs"]
 mod json;
@@ -104,17 +106,6 @@ fn main() {
     println!("{:<24} {:>12} {:>22}", "variant", "median MB/s", "ratio to plain match");
     for (index, (name, _)) in VARIANTS.iter().enumerate() {
         let ratios: Vec<f64> = speeds[index].iter().zip(&speeds[BASELINE]).map(|(speed, base)| speed / base).collect();
-        println!("{name:<24} {:>12.0} {:>22.3}", median(&speeds[index]), median(&ratios));
-    }
-}
-
-fn median(values: &[f64]) -> f64 {
-    let mut sorted = values.to_vec();
-    sorted.sort_by(f64::total_cmp);
-    let middle = sorted.len() / 2;
-    if sorted.len() % 2 == 1 {
-        sorted[middle]
-    } else {
-        (sorted[middle - 1] + sorted[middle]) / 2.0
+        println!("{name:<24} {:>12.0} {:>22.3}", support::median(&speeds[index]), support::median(&ratios));
     }
 }

@@ -10,6 +10,8 @@
 //! `match_byte!` / plain `match` (below 1: the macro is faster), the two run
 //! back to back in alternating order within each round.
 
+mod support;
+
 #[path = "site_matrix/sites.rs"]
 #[rustfmt::skip]
 mod sites;
@@ -94,23 +96,12 @@ fn main() {
                     macro_times.push(macro_time * 1e9 / input.len() as f64);
                 }
             }
-            cells.push(median(&ratios));
-            speeds.push(median(&macro_times));
+            cells.push(support::median(&ratios));
+            speeds.push(support::median(&macro_times));
         }
         println!(
             "{arms:>5} {shape:<11} {:>10.3} {:>10.3}   {:>14.2} {:>14.2}",
             cells[0], cells[1], speeds[0], speeds[1]
         );
-    }
-}
-
-fn median(values: &[f64]) -> f64 {
-    let mut sorted = values.to_vec();
-    sorted.sort_by(f64::total_cmp);
-    let middle = sorted.len() / 2;
-    if sorted.len() % 2 == 1 {
-        sorted[middle]
-    } else {
-        (sorted[middle - 1] + sorted[middle]) / 2.0
     }
 }
