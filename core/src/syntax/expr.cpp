@@ -169,15 +169,19 @@ class ExprParser {
       first = false;
       bool level_ended = start.frame.ends_outer_level;
       bool lhs_is_comparison = false;
+      // Completes the innermost pending operator with `lhs` as its right operand.
+      auto close_frame = [&] {
+        Frame frame = frames.back();
+        frames.pop_back();
+        lhs = reduce(frame, lhs);
+        level_ended = frame.ends_outer_level;
+        lhs_is_comparison = frame.is_comparison;
+      };
       // Apply operators until one opens a new level or the expression ends.
       for (;;) {
         if (level_ended) {
           if (frames.empty()) return lhs;
-          Frame frame = frames.back();
-          frames.pop_back();
-          lhs = reduce(frame, lhs);
-          level_ended = frame.ends_outer_level;
-          lhs_is_comparison = frame.is_comparison;
+          close_frame();
           continue;
         }
         int level_min = frames.empty() ? kAny : frames.back().level_min;
@@ -208,11 +212,7 @@ class ExprParser {
           break;
         }
         if (frames.empty()) return lhs;
-        Frame frame = frames.back();
-        frames.pop_back();
-        lhs = reduce(frame, lhs);
-        level_ended = frame.ends_outer_level;
-        lhs_is_comparison = frame.is_comparison;
+        close_frame();
       }
     }
   }
