@@ -7,7 +7,8 @@
 //! panic whose text becomes our own panic. Both walks use explicit stacks,
 //! because inputs may nest thousands of groups deep.
 
-use std::ffi::{c_int, c_void};
+use std::ffi::c_void;
+use std::os::raw::c_int;
 use std::str::FromStr;
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
@@ -154,12 +155,15 @@ impl Flattened {
         // Each frame is a group being walked, with what its CLOSE record needs.
         let mut stack = vec![(input.into_iter(), None)];
         while let Some((trees, close)) = stack.last_mut() {
-            let Some(tree) = trees.next() else {
-                if let Some((delimiter, span)) = *close {
-                    flat.push(CLOSE, delimiter, span, "", None);
+            let tree = match trees.next() {
+                Some(tree) => tree,
+                None => {
+                    if let Some((delimiter, span)) = *close {
+                        flat.push(CLOSE, delimiter, span, "", None);
+                    }
+                    stack.pop();
+                    continue;
                 }
-                stack.pop();
-                continue;
             };
             match &tree {
                 TokenTree::Group(group) => {
