@@ -31,9 +31,14 @@ const COPY: u8 = 5;
 const STRING: u8 = 6;
 const INT: u8 = 7;
 const SOURCE: u8 = 8;
+const REGROUP: u8 = 9;
 
 // Flags of PUNCT.
 const JOINT: u8 = 1;
+
+// Added to the flags of a new token: keep the span's location, take the
+// call site's hygiene and edition.
+const CALL_SITE_HYGIENE: u8 = 0x80;
 
 // Flags of INT.
 const SUFFIX_ISIZE: u8 = 0;
@@ -268,7 +273,16 @@ impl Frame {
 fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
     let mut stack = vec![Frame::new(Delimiter::None, Span::call_site())];
     for (position, record) in records.iter().enumerate() {
-        let span = || span_of(record, flat, position);
+        let hygiene = record.flags & CALL_SITE_HYGIENE;
+        let flags = record.flags & !CALL_SITE_HYGIENE;
+        let span = || {
+            let span = span_of(record, flat, position);
+            if hygiene != 0 {
+                span.resolved_at(Span::call_site())
+            } else {
+                span
+            }
+        };
         let text = || text_of(record, text, position);
         let tree = match record.kind {
             IDENT => {
@@ -279,7 +293,7 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                 }))
             }
             PUNCT => {
-                let spacing = if record.flags & JOINT != 0 { Spacing::Joint } else { Spacing::Alone };
+                let spacing = if flags & JOINT != 0 { Spacing::Joint } else { Spacing::Alone };
                 let mut punct = Punct::new(punct_char(text(), position), spacing);
                 punct.set_span(span());
                 Some(TokenTree::Punct(punct))
@@ -297,7 +311,7 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                 Some(TokenTree::Literal(literal))
             }
             INT => {
-                let mut literal = integer(record.flags, text(), position);
+                let mut literal = integer(flags, text(), position);
                 literal.set_span(span());
                 Some(TokenTree::Literal(literal))
             }
@@ -307,6 +321,18 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                     malformed(format_args!("record {position} copies input record {index}, which is no token"))
                 });
                 Some(copied.clone())
+            }
+            REGROUP => {
+                let index = record.offset as usize;
+                let group = match flat.trees.get(index) {
+                    Some(Some(TokenTree::Group(group))) => group,
+                    _ => malformed(format_args!("record {position} regroups input record {index}, which is no group")),
+                };
+                // The group's own stream, not a copy of its trees: fragments
+                // inside keep the grouping the compiler gave them.
+                let mut regrouped = Group::new(delimiter_from_flag(flags), group.stream());
+                regrouped.set_span(group.span().resolved_at(Span::call_site()));
+                Some(TokenTree::Group(regrouped))
             }
             SOURCE => {
                 let source = text();
@@ -319,7 +345,7 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                 None
             }
             OPEN => {
-                stack.push(Frame::new(delimiter_from_flag(record.flags), span()));
+                stack.push(Frame::new(delimiter_from_flag(flags), span()));
                 None
             }
             CLOSE => {
@@ -327,7 +353,7 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                     malformed(format_args!("record {position} closes a group that was never opened"));
                 }
                 let frame = stack.pop().expect("checked above");
-                if frame.delimiter != delimiter_from_flag(record.flags) {
+                if frame.delimiter != delimiter_from_flag(flags) {
                     malformed(format_args!("record {position} closes a group with another delimiter"));
                 }
                 let span = frame.span;

@@ -74,8 +74,9 @@ inline std::vector<std::string_view> compile_error_messages(const tarnel_reply& 
     };
     const bool shape = is(0, TARNEL_PUNCT, ":") && is(1, TARNEL_PUNCT, ":") && is(2, TARNEL_IDENT, "core") &&
                        is(3, TARNEL_PUNCT, ":") && is(4, TARNEL_PUNCT, ":") && is(5, TARNEL_IDENT, "compile_error") &&
-                       is(6, TARNEL_PUNCT, "!") && r[7].kind == TARNEL_OPEN && r[7].flags == TARNEL_BRACE &&
-                       r[8].kind == TARNEL_STRING && r[9].kind == TARNEL_CLOSE;
+                       is(6, TARNEL_PUNCT, "!") && r[7].kind == TARNEL_OPEN &&
+                       (r[7].flags & ~TARNEL_CALL_SITE_HYGIENE) == TARNEL_BRACE && r[8].kind == TARNEL_STRING &&
+                       r[9].kind == TARNEL_CLOSE;
     if (!shape) return {};
     messages.push_back(text_of(reply, r[8]));
   }
@@ -116,26 +117,30 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
       if (std::uint64_t{r.offset} + r.length > reply.text_length) return where + "text out of range";
       if (!valid_utf8(text_of(reply, r))) return where + "text is not UTF-8";
     }
-    if (r.kind != TARNEL_COPY && r.kind != TARNEL_CLOSE) {
+    const bool names_span = r.kind != TARNEL_COPY && r.kind != TARNEL_REGROUP && r.kind != TARNEL_CLOSE;
+    if (names_span) {
       if (r.span >= input.span_count) return where + "span index out of range";
       if (!is_known(r.span)) return where + "span named by no input record";
     }
     const std::string_view text = has_text ? text_of(reply, r) : std::string_view{};
+    // Only tokens the core makes may take the call site's hygiene.
+    const bool new_token = names_span && r.kind != TARNEL_LITERAL && r.kind != TARNEL_SOURCE;
+    const std::uint8_t flags = new_token ? r.flags & ~TARNEL_CALL_SITE_HYGIENE : r.flags;
     switch (r.kind) {
       case TARNEL_IDENT:
-        if (text.empty() || r.flags != 0) return where + "bad identifier";
+        if (text.empty() || flags != 0) return where + "bad identifier";
         break;
       case TARNEL_PUNCT:
         if (text.size() != 1 || std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(text[0]) == std::string_view::npos ||
-            r.flags > TARNEL_JOINT)
+            flags > TARNEL_JOINT)
           return where + "bad punctuation";
         break;
       case TARNEL_LITERAL:
         if (text.empty()) return where + "empty literal";
         break;
       case TARNEL_OPEN:
-        if (r.flags > TARNEL_NONE) return where + "bad delimiter";
-        open.push_back(r.flags);
+        if (flags > TARNEL_NONE) return where + "bad delimiter";
+        open.push_back(flags);
         break;
       case TARNEL_CLOSE:
         if (open.empty()) return where + "CLOSE without OPEN";
@@ -148,10 +153,18 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (input.records[r.offset].kind > TARNEL_OPEN) return where + "COPY of a CLOSE";
         break;
       }
-      case TARNEL_STRING: break;
+      case TARNEL_REGROUP:
+        if (r.offset >= input.count || input.records[r.offset].kind != TARNEL_OPEN) {
+          return where + "REGROUP of a record that opens no group";
+        }
+        if (r.flags > TARNEL_NONE) return where + "bad delimiter";
+        break;
+      case TARNEL_STRING:
+        if (flags != 0) return where + "bad string";
+        break;
       case TARNEL_INT:
         if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos ||
-            (text.size() > 1 && text[0] == '0') || r.flags > TARNEL_SUFFIX_USIZE)
+            (text.size() > 1 && text[0] == '0') || flags > TARNEL_SUFFIX_USIZE)
           return where + "bad integer";
         break;
       case TARNEL_SOURCE:

@@ -40,9 +40,9 @@ TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
             "Case3@1:51 =@cs 3isize@cs } " +
                 cases(worked_example_case, true) +
                 " let@cs x@1:51 =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
-                "Case@cs :@cs:@cs Case1@1:4 =@cs>@cs {@cs {@1:19 digit@1:21 (@1:26 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case2@1:31 =@cs>@cs {@cs {@1:39 minus@1:41 (@1:46 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case3@1:51 =@cs>@cs {@cs {@1:56 other@1:58 (@1:63 x@1:64 ) } } } }");
+                "Case@cs :@cs:@cs Case1@1:4 =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case2@1:31 =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case3@1:51 =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
 }
 
 // The part of the expansion after the table.
@@ -71,12 +71,54 @@ TEST(Expansion, DiscriminantAndBodies) {
       // Looser operators are parenthesized, so the cast covers the whole byte expression.
       {"c | 0x20, _ => 1", "match __CASES [ ( c | 0x20 ) as usize ] { Case :: Case1 => { 1 } } }"},
       {"1 + x, _ => 1", "match __CASES [ ( 1 + x ) as usize ] { Case :: Case1 => { 1 } } }"},
-      {"«1 + x», _ => 1", "match __CASES [ ( « 1 + x » ) as usize ] { Case :: Case1 => { 1 } } }"},
+      {"«1 + x», _ => 1", "match __CASES [ ( 1 + x ) as usize ] { Case :: Case1 => { 1 } } }"},
       // With a binding the whole expression is stored first.
       {"1 + x, y => y", "let y = 1 + x ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
       {"c, ref mut y => 0", "let y = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
   };
   for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
+}
+
+TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
+  struct Case {
+    const char* input;
+    const char* tail;
+  };
+  const Case cases[] = {
+      // A fragment (`«...»`) that is one operand stays one in parentheses,
+      // since the compiler splices an invisible group of a new stream into
+      // the tokens around it; a literal or a path reads the same either way.
+      {"c, _ => «1 + 2» * 2", "{ ( 1 + 2 ) * 2 }"},
+      {"c, _ => 2 * «1 + 2»", "{ 2 * ( 1 + 2 ) }"},
+      {"c, _ => -«1 - 2»", "{ - ( 1 - 2 ) }"},
+      {"c, _ => «-1i32».abs()", "{ ( - 1i32 ) . abs ( ) }"},
+      {"c, _ => «|x: u8| x + 1»(c)", "{ ( | x : u8 | x + 1 ) ( c ) }"},
+      {"c, _ => «0..3».len()", "{ ( 0 .. 3 ) . len ( ) }"},
+      {"c, _ => «seven!{}» * 2", "{ ( seven ! { } ) * 2 }"},
+      {"c, _ => ««1 + 2»» * 2", "{ ( « 1 + 2 » ) * 2 }"},
+      {"c, _ => «x».len() + «5» + «a::b»", "{ « x » . len ( ) + « 5 » + « a :: b » }"},
+      {"c, _ => if «a || b» { «1 - 2» } else { 0 }", "{ if ( a || b ) { « 1 - 2 » } else { 0 } }"},
+      // The type of a cast stays one type: `<` compares.
+      {"c, _ => c as «u8» < 100", "{ c as ( u8 ) < 100 }"},
+      // A macro call in braces that begins a block would end a statement
+      // there, unless `.` or `?` follows.
+      {"c, _ => seven!{} * 2", "{ ( seven ! { } * 2 ) }"},
+      {"c, _ => u!{}..()", "{ ( u ! { } .. ( ) ) }"},
+      {"c, _ => a::v!{1, 2}[1]", "{ ( a :: v ! { 1 , 2 } [ 1 ] ) }"},
+      {"c, _ => seven!{}.pow(1) * 2", "{ seven ! { } . pow ( 1 ) * 2 }"},
+      {"c, _ => seven!{}?", "{ seven ! { } ? }"},
+      {"c, _ => seven!{}", "{ seven ! { } }"},
+      {"c, _ => seven!() * 2", "{ seven ! ( ) * 2 }"},
+      {"c, _ => 1 + seven!{}", "{ 1 + seven ! { } }"},
+      // The discriminant: one pair of parentheses for the cast, one per fragment.
+      {"«c ^ d» >> 1, _ => 1", "[ ( ( c ^ d ) >> 1 ) as usize ]"},
+      {"«c ^ d», _ => 1", "[ ( c ^ d ) as usize ]"},
+      {"«c ^ d» >> 1, x => x", "let x = ( c ^ d ) >> 1 ;"},
+  };
+  for (const Case& c : cases) {
+    std::string printed = expand(c.input);
+    EXPECT_NE(printed.find(c.tail), std::string::npos) << c.input << "\n" << printed;
+  }
 }
 
 TEST(Expansion, VariantsAndTablePaths) {
@@ -94,16 +136,14 @@ TEST(Expansion, VariantsAndTablePaths) {
 
 TEST(Expansion, FailuresReplaceTheWholeExpansion) {
   EXPECT_EQ(expand("", true),
-            ":@cs:@cs core@cs :@cs:@cs compile_error@cs !@cs {@cs \"unexpected end of input, expected an "
-            "expression\"@cs }");
+            tarnel::printed_compile_error("cs", "cs", "unexpected end of input, expected an expression"));
   EXPECT_EQ(expand("c, b'b'..=b'a' => {}", true),
-            ":@1:4:@1:4 core@1:4 :@1:4:@1:4 compile_error@1:4 !@1:4 {@1:11 \"range `b'b'..=b'a'` has its start "
-            "above its end\"@1:11 }");
+            tarnel::printed_compile_error("1:4", "1:11", "range `b'b'..=b'a'` has its start above its end"));
   EXPECT_EQ(expand("c, x if true => {}"), "panic: match_byte doesn't support guards");
   // The compiler re-parses copied groups recursively, so nesting is capped before it can hurt it.
   auto nested = [](int depth) { return std::string(depth, '(') + "c" + std::string(depth, ')') + ", _ => 0"; };
   EXPECT_EQ(expand(nested(256)).rfind("{ enum Case", 0), 0u);
-  EXPECT_EQ(expand(nested(257), true).substr(0, 16), ":@1:257:@1:257 c");
+  EXPECT_EQ(expand(nested(257), true).substr(0, 22), ":@1:257/cs:@1:257/cs c");
   EXPECT_NE(expand(nested(257)).find("\"groups nested more than 256 deep\""), std::string::npos);
   EXPECT_EQ(expand("c, (b'a') => {}"), "panic: Unexpected pattern: Paren(`(b'a')`). Buggy code ?");
 }

@@ -38,8 +38,7 @@ std::string run(std::string_view text, const std::function<void(ParseStream&)>& 
 }
 
 std::string error(const std::string& at, const std::string& message) {
-  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at + " {@" +
-         at + " \"" + message + "\"@" + at + " }";
+  return tarnel::printed_compile_error(at, at, message);
 }
 
 TEST(Frame, LeftoverTokensAtTheTopLevel) {
@@ -100,8 +99,7 @@ TEST(Frame, ErrorSpansRunFromStartToEnd) {
   std::string printed = run("a\n  b", [](ParseStream& in) {
     in.fail_span(in.span_of(in.peek_index(0)), in.span_of(in.peek_index(1)), "say \"hi\" \\ there");
   });
-  EXPECT_EQ(printed,
-            ":@1:1:@1:1 core@1:1 :@1:1:@1:1 compile_error@1:1 !@1:1 {@2:3 \"say \\\"hi\\\" \\\\ there\"@2:3 }");
+  EXPECT_EQ(printed, tarnel::printed_compile_error("1:1", "2:3", "say \\\"hi\\\" \\\\ there"));
 }
 
 TEST(Entry, MalformedBuffersAndUnknownMacrosArePanicReplies) {

@@ -13,8 +13,7 @@ std::string expand(const std::string& input, bool spans = false) {
 std::string item(const std::string& length) { return "pub ( super ) const MAX_LENGTH : usize = " + length + "usize ;"; }
 
 std::string error(const std::string& at, const std::string& message) {
-  return ":@" + at + ":@" + at + " core@" + at + " :@" + at + ":@" + at + " compile_error@" + at + " !@" + at + " {@" +
-         at + " \"" + message + "\"@" + at + " }";
+  return tarnel::printed_compile_error(at, at, message);
 }
 
 TEST(MaxLen, LongestByteLength) {

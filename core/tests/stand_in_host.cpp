@@ -20,6 +20,13 @@ std::string expand_text(std::uint32_t macro, std::string_view input_source, bool
   return printed;
 }
 
+std::string printed_compile_error(const std::string& start, const std::string& end, const std::string& message) {
+  const std::string s = "@" + start + "/cs";
+  const std::string e = "@" + end + "/cs";
+  return ":" + s + ":" + s + " core" + s + " :" + s + ":" + s + " compile_error" + s + " !" + s + " {" + e + " \"" +
+         message + "\"" + e + " }";
+}
+
 TokenList tokens_of(const lex::LexedSource& source) { return decode_input(source.input()); }
 
 }  // namespace tarnel

@@ -17,6 +17,11 @@ namespace tarnel {
 // markers when `spans`). A lex error prints as "lex error at L:C: message".
 std::string expand_text(std::uint32_t macro, std::string_view input_source, bool spans = false);
 
+// The compile-error form of `message` as expand_text prints it with spans,
+// for an error spanning [start, end] (each `cs` or `LINE:COLUMN`). Every
+// token takes the call site's hygiene.
+std::string printed_compile_error(const std::string& start, const std::string& end, const std::string& message);
+
 // The core's token list for a lexed input, decoded as the entry point
 // decodes it (partners filled in). The tokens' texts point into `source`,
 // which must outlive the list.

@@ -24,7 +24,7 @@ class Harness {
       : text_(source),
         source_(std::make_unique<lex::LexedSource>(lex::lex(source))),
         tokens_(tokens_of(*source_)),
-        stream_(tokens_, 0, static_cast<std::uint32_t>(tokens_.size()), call_site, leftovers_) {}
+        stream_(tokens_, 0, static_cast<std::uint32_t>(tokens_.size()), call_site, notes_) {}
 
   syntax::ParseStream& in() { return stream_; }
   const TokenList& tokens() const { return tokens_; }
@@ -73,7 +73,7 @@ class Harness {
   std::string text_;
   std::unique_ptr<lex::LexedSource> source_;
   TokenList tokens_;
-  syntax::Leftovers leftovers_;
+  syntax::ParseNotes notes_;
   syntax::ParseStream stream_;
 };
 

@@ -36,10 +36,20 @@ enum tarnel_record_kind {
   TARNEL_STRING = 6,  /* reply only. text: the value of a new string literal */
   TARNEL_INT = 7,     /* reply only. text: decimal digits; flags: the suffix */
   TARNEL_SOURCE = 8,  /* reply only. text: source text for the compiler to lex; its tokens get the call site */
+  /* reply only. offset: index of an input OPEN; flags: the copy's delimiter. The copy holds the
+   * group's own contents (so fragments inside keep their grouping) and the group's span resolved
+   * at the call site: errors still point into the user's text, lints take the delimiters for
+   * the expansion's own. */
+  TARNEL_REGROUP = 9,
 };
 
 /* flags of TARNEL_PUNCT */
 enum { TARNEL_JOINT = 1 };
+
+/* Added to the flags of a new token (IDENT, PUNCT, STRING, INT, OPEN): its span is the record's
+ * span resolved at the call site, so it keeps its location but takes the expansion's hygiene
+ * and edition. */
+enum { TARNEL_CALL_SITE_HYGIENE = 0x80 };
 
 /* flags of TARNEL_OPEN and TARNEL_CLOSE */
 enum tarnel_delimiter {

@@ -21,8 +21,8 @@ void check_fully_read(const syntax::ParseStream& stream);
 template <class Parse, class Expand>
 void run_frame(const TokenList& input, TokenSink& out, Parse parse, Expand expand) {
   try {
-    syntax::Leftovers leftovers;
-    syntax::ParseStream stream(input, 0, static_cast<std::uint32_t>(input.size()), call_site, leftovers);
+    syntax::ParseNotes notes;
+    syntax::ParseStream stream(input, 0, static_cast<std::uint32_t>(input.size()), call_site, notes);
     auto record = parse(stream);
     check_fully_read(stream);
     TokenSink expansion;

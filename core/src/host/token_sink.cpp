@@ -4,6 +4,14 @@
 
 namespace tarnel {
 
+namespace {
+
+std::uint8_t with_hygiene(std::uint8_t flags, Hygiene hygiene) {
+  return hygiene == Hygiene::CallSite ? static_cast<std::uint8_t>(flags | TARNEL_CALL_SITE_HYGIENE) : flags;
+}
+
+}  // namespace
+
 void TokenSink::push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::string_view text) {
   tarnel_record r{};
   r.kind = kind;
@@ -27,39 +35,37 @@ void TokenSink::copy(std::uint32_t input_index) {
   records_.push_back(r);
 }
 
-void TokenSink::copy_range(const TokenList& input, std::uint32_t begin, std::uint32_t end) {
-  for (std::uint32_t i = begin; i < end;) {
-    const Token& t = input[i];
-    if (t.kind == TokenKind::Open && t.partner < end) {
-      copy(i);
-      i = t.partner + 1;
-    } else if (t.kind == TokenKind::Open || t.kind == TokenKind::Close) {
-      ++i;  // a group the range cuts: its contents are copied one by one
-    } else {
-      copy(i++);
-    }
-  }
+void TokenSink::regroup(std::uint32_t open, Delimiter delimiter) {
+  tarnel_record r{};
+  r.kind = TARNEL_REGROUP;
+  r.flags = static_cast<std::uint8_t>(delimiter);
+  r.offset = open;
+  records_.push_back(r);
 }
 
-void TokenSink::ident(std::string_view text, SpanId span) { push(TARNEL_IDENT, 0, span, text); }
-
-void TokenSink::punct(char c, bool joint, SpanId span) {
-  push(TARNEL_PUNCT, joint ? TARNEL_JOINT : 0, span, std::string_view(&c, 1));
+void TokenSink::ident(std::string_view text, SpanId span, Hygiene hygiene) {
+  push(TARNEL_IDENT, with_hygiene(0, hygiene), span, text);
 }
 
-void TokenSink::puncts(std::string_view marks, SpanId span) {
-  for (std::size_t i = 0; i < marks.size(); ++i) punct(marks[i], i + 1 < marks.size(), span);
+void TokenSink::punct(char c, bool joint, SpanId span, Hygiene hygiene) {
+  push(TARNEL_PUNCT, with_hygiene(joint ? TARNEL_JOINT : 0, hygiene), span, std::string_view(&c, 1));
 }
 
-void TokenSink::string(std::string_view value, SpanId span) { push(TARNEL_STRING, 0, span, value); }
+void TokenSink::puncts(std::string_view marks, SpanId span, Hygiene hygiene) {
+  for (std::size_t i = 0; i < marks.size(); ++i) punct(marks[i], i + 1 < marks.size(), span, hygiene);
+}
+
+void TokenSink::string(std::string_view value, SpanId span, Hygiene hygiene) {
+  push(TARNEL_STRING, with_hygiene(0, hygiene), span, value);
+}
 
 void TokenSink::integer(std::uint64_t value, Suffix suffix, SpanId span) {
   push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, std::to_string(value));
 }
 
-void TokenSink::open(Delimiter delimiter, SpanId span) {
+void TokenSink::open(Delimiter delimiter, SpanId span, Hygiene hygiene) {
   open_groups_.push_back(delimiter);
-  push(TARNEL_OPEN, static_cast<std::uint8_t>(delimiter), span, {});
+  push(TARNEL_OPEN, with_hygiene(static_cast<std::uint8_t>(delimiter), hygiene), span, {});
 }
 
 void TokenSink::close() {

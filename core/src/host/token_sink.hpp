@@ -16,20 +16,25 @@ namespace tarnel {
 
 enum class Suffix : std::uint8_t { Isize = TARNEL_SUFFIX_ISIZE, Usize = TARNEL_SUFFIX_USIZE };
 
+// Where a new token's names resolve and which edition it reads in: those of
+// its span, or those of the call site (at the span's location).
+enum class Hygiene : std::uint8_t { OfSpan, CallSite };
+
 class TokenSink {
  public:
   // Copies an input token, or a whole group given its Open, with its own span.
   void copy(std::uint32_t input_index);
-  // Copies the trees of input[begin, end); groups cut by the range are copied
-  // by their contents.
-  void copy_range(const TokenList& input, std::uint32_t begin, std::uint32_t end);
-  void ident(std::string_view text, SpanId span = call_site);
-  void punct(char c, bool joint = false, SpanId span = call_site);
+  // Copies the group opened at input[open] with `delimiter` around its own
+  // contents; its delimiters keep their location and take the call site's
+  // hygiene, so lints see them as the expansion's.
+  void regroup(std::uint32_t open, Delimiter delimiter);
+  void ident(std::string_view text, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
+  void punct(char c, bool joint = false, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   // A multi-character mark such as "::" or "=>": every character joint but the last.
-  void puncts(std::string_view marks, SpanId span = call_site);
-  void string(std::string_view value, SpanId span = call_site);
+  void puncts(std::string_view marks, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
+  void string(std::string_view value, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   void integer(std::uint64_t value, Suffix suffix, SpanId span = call_site);
-  void open(Delimiter delimiter, SpanId span = call_site);
+  void open(Delimiter delimiter, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   void close();
   // Source text the host lexes into tokens carrying the call-site span.
   void source(std::string_view text);

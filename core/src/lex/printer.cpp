@@ -88,14 +88,27 @@ std::vector<ResolvedToken> resolve_reply(const tarnel_reply& reply, const LexedS
     const tarnel_record& r = reply.records[i];
     switch (r.kind) {
       case TARNEL_COPY: copy_input(input, r.offset, out); break;
+      case TARNEL_REGROUP: {
+        const std::size_t first = out.size();
+        copy_input(input, r.offset, out);
+        if (out[first].kind != TARNEL_OPEN) break;  // not a group: printed as it is, for the test to see
+        out[first].flags = r.flags;
+        out[first].call_site_hygiene = true;
+        out.back().flags = r.flags;
+        break;
+      }
       case TARNEL_SOURCE: {
         const LexedSource run = lex(slice(reply.text, reply.text_length, r));
         for (const tarnel_record& t : run.records) out.push_back(from_input(run, t, 0));
         break;
       }
-      default:
-        out.push_back(ResolvedToken{r.kind, r.flags, r.span, std::string(slice(reply.text, reply.text_length, r))});
+      default: {
+        const auto flags = static_cast<std::uint8_t>(r.flags & ~TARNEL_CALL_SITE_HYGIENE);
+        const bool hygiene = (r.flags & TARNEL_CALL_SITE_HYGIENE) != 0;
+        out.push_back(
+            ResolvedToken{r.kind, flags, r.span, std::string(slice(reply.text, reply.text_length, r)), hygiene});
         break;
+      }
     }
   }
   return out;
@@ -122,7 +135,10 @@ std::string print_resolved(const std::vector<ResolvedToken>& tokens, const Lexed
       case TARNEL_COPY: out += t.text; continue;
       default: out += t.text; break;
     }
-    if (options.spans) append_marker(out, t.span, input);
+    if (options.spans) {
+      append_marker(out, t.span, input);
+      if (t.call_site_hygiene) out += "/cs";
+    }
   }
   return out;
 }

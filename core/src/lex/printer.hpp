@@ -13,7 +13,8 @@ namespace tarnel::lex {
 
 struct PrintOptions {
   // Append `@line:column` to every token (`@cs` for the call site; a group's
-  // marker follows its opening delimiter).
+  // marker follows its opening delimiter), and `/cs` after it when the token
+  // takes the call site's hygiene.
   bool spans = false;
 };
 
@@ -28,13 +29,15 @@ std::string print_tokens(const LexedSource& source, PrintOptions options = {});
 // One token of a reply after copies and source runs are resolved: kind is
 // TARNEL_IDENT, PUNCT, LITERAL, OPEN, CLOSE, STRING (text: the value) or INT
 // (text: the digits, flags: the suffix). `span` indexes the input's span
-// table; tokens of a source run carry the call site. Kind TARNEL_COPY marks a
+// table; tokens of a source run carry the call site. A regrouped group comes
+// out as its copy with the new delimiter. Kind TARNEL_COPY marks a
 // copy record that names no input record (its text says which).
 struct ResolvedToken {
   std::uint8_t kind = TARNEL_IDENT;
   std::uint8_t flags = 0;
   std::uint32_t span = 0;
   std::string text;
+  bool call_site_hygiene = false;
 };
 
 // Throws LexError when a source run does not lex.

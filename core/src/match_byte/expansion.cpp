@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match_byte/case_table.hpp"
+#include "match_byte/expr_copy.hpp"
 
 namespace tarnel::match_byte {
 
@@ -26,19 +27,6 @@ std::string cases_declaration(const CaseTable& table) {
   }
   text += "];";
   return text;
-}
-
-// The byte expression inside `[... as usize]`. One whose outermost operator
-// binds more loosely than `as` is parenthesized, so the cast applies to the
-// whole of it and not to its last operand.
-void emit_index_operand(const syntax::Expr& discriminant, const TokenList& tokens, TokenSink& out) {
-  if (discriminant.looser_than_cast) {
-    out.open(Delimiter::Parenthesis);
-    out.copy_range(tokens, discriminant.begin, discriminant.end);
-    out.close();
-  } else {
-    out.copy_range(tokens, discriminant.begin, discriminant.end);
-  }
 }
 
 }  // namespace
@@ -75,11 +63,12 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
 
   out.source(cases_declaration(table));
 
+  const ExprCopy copy(tokens, input.grouped);
   if (binding) {
     out.ident("let");
     out.copy(*binding);
     out.punct('=');
-    out.copy_range(tokens, input.discriminant.begin, input.discriminant.end);
+    copy.expr(input.discriminant, out);
     out.punct(';');
   }
 
@@ -89,7 +78,8 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   if (binding) {
     out.copy(*binding);
   } else {
-    emit_index_operand(input.discriminant, tokens, out);
+    // The cast must apply to the whole byte expression.
+    copy.cast_operand(input.discriminant, out);
   }
   out.ident("as");
   out.ident("usize");
@@ -104,7 +94,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     out.ident(variant_names[n - 1], variant_spans[n - 1]);
     out.puncts("=>");
     out.open(Delimiter::Brace);
-    out.copy_range(tokens, arm.body.begin, arm.body.end);
+    copy.body(arm.body, out);
     out.close();
   }
   out.close();

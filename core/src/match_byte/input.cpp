@@ -1,6 +1,8 @@
 // The input grammar of `match_byte`; see input.hpp.
 #include "match_byte/input.hpp"
 
+#include <algorithm>
+
 #include "syntax/punct.hpp"
 
 namespace tarnel::match_byte {
@@ -19,6 +21,8 @@ MatchByte parse(syntax::ParseStream& in) {
     if (arm.has_attributes) throw Refusal{"match_byte doesn't support attributes"};
     input.arms.push_back(std::move(arm));
   }
+  input.grouped = std::move(in.notes().grouped);
+  std::sort(input.grouped.begin(), input.grouped.end());
   return input;
 }
 

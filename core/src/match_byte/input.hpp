@@ -1,6 +1,7 @@
 // The parsed input of one `match_byte` invocation.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "syntax/arm.hpp"
@@ -12,6 +13,9 @@ namespace tarnel::match_byte {
 struct MatchByte {
   syntax::Expr discriminant;
   std::vector<syntax::Arm> arms;
+  // Invisible groups in the discriminant and the bodies that a copy must
+  // keep grouped (see parse_expr), sorted.
+  std::vector<std::uint32_t> grouped;
 };
 
 // input: expr ',' arm*

@@ -143,6 +143,9 @@ class ExprParser {
   ExprParser(ParseStream& in, bool allow_struct, bool arm_body, Nesting& nesting)
       : in_(in), allow_struct_(allow_struct), arm_body_(arm_body), nesting_(nesting) {}
 
+  // Where a macro call in braces that begins an arm body ends, or npos.
+  std::uint32_t braced_macro_end() const { return braced_macro_end_; }
+
   // expr: the whole expression at the current position.
   Expr parse() {
     std::vector<Frame> frames;
@@ -189,6 +192,8 @@ class ExprParser {
         if (binary_op(in_, op) && op.precedence >= level_min) {
           if (op.kind == ExprKind::Cast) {
             in_.advance_raw();
+            // `x as $t < y` compares only while `$t` stays one type.
+            if (next_is_open(in_, Delimiter::None)) in_.keep_grouped(in_.peek_raw_index());
             skip_type(in_, nesting_, /*allow_plus=*/false);
             lhs = make(ExprKind::Cast, lhs.begin, in_.position());
             lhs_is_comparison = false;
@@ -339,6 +344,7 @@ class ExprParser {
         return finished(postfix(e, body_start));
       }
       case TokenKind::Open:
+        if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
         in_.advance_raw();
         // A `$b:block` or `$e:expr` fragment holding a block-like expression
         // is block-like too.
@@ -364,7 +370,14 @@ class ExprParser {
       in_.advance_raw();
       return finished(postfix(make(ExprKind::Path, begin, in_.position()), body_start));
     }
-    if (!is_keyword(word) || is_path_keyword(word)) return finished(postfix(path_expr(begin), body_start));
+    if (!is_keyword(word) || is_path_keyword(word)) {
+      Expr e = path_expr(begin);
+      if (body_start && arm_body_ && e.kind == ExprKind::Macro && in_.token(e.end - 1).kind == TokenKind::Close &&
+          in_.token(e.end - 1).delimiter == Delimiter::Brace) {
+        braced_macro_end_ = e.end;
+      }
+      return finished(postfix(e, body_start));
+    }
     if (word == "if") return finished(postfix(if_expr(begin), body_start));
     if (word == "match") {
       in_.advance_raw();
@@ -430,6 +443,32 @@ class ExprParser {
       return opens(level_frame(ExprKind::Let, begin, kCompare, prefix));
     }
     expected_expression();
+  }
+
+  // Whether the invisible group at raw `open` holds what reads the same
+  // without the group around it: nothing, a literal, or a path, looking
+  // through groups that hold only another group.
+  bool group_is_atomic(std::uint32_t open) const {
+    for (;;) {
+      ParseStream inner = in_.enter(open);
+      const Token* t = inner.peek_raw();
+      if (t == nullptr) return true;
+      std::uint32_t first = inner.peek_raw_index();
+      if (t->is_open(Delimiter::None) && t->partner + 1 == inner.end()) {
+        open = first;
+        continue;
+      }
+      if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false") || is_underscore(*t)) {
+        return first + 1 == inner.end();
+      }
+      if (!at_path_start(inner)) return false;
+      try {
+        skip_path(inner, PathStyle::Expr, nesting_);
+      } catch (const ParseError&) {
+        return false;
+      }
+      return inner.peek_raw() == nullptr;
+    }
   }
 
   bool next_is_punct_at(std::size_t ahead, char c) const {
@@ -663,6 +702,7 @@ class ExprParser {
   bool arm_body_;
   Nesting& nesting_;
   bool start_is_block_like_group_ = false;
+  std::uint32_t braced_macro_end_ = npos;
 };
 
 Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
@@ -701,7 +741,17 @@ Expr parse_expr(ParseStream& in, bool allow_struct) {
 }
 
 Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
-  return finish_top(in, ExprParser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting).parse(), nesting);
+  ExprParser parser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting);
+  Expr body = finish_top(in, parser.parse(), nesting);
+  // The compiler's statement reader goes on after the call only at `.` or `?`.
+  std::uint32_t after = parser.braced_macro_end();
+  while (after < body.end && in.token(after).kind == TokenKind::Close) ++after;
+  if (after != npos && after < body.end) {
+    const Token& next = in.token(after);
+    bool continues = next.is_punct('?') || (next.is_punct('.') && glued_punct(in, after) == ".");
+    body.splits_as_statement = !continues;
+  }
+  return body;
 }
 
 // Nested invisible groups that wrap nothing else are unwrapped in a loop, so

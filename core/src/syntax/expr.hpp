@@ -63,6 +63,10 @@ struct Expr {
   // ranges, assignments, closures, `return`/`break`/`yield`/`become` with a
   // value, `let`), looking through invisible groups.
   bool looser_than_cast = false;
+  // An arm body that begins with a macro call in braces and goes on past it
+  // (not with `.` or `?`): as the first thing in a block, the compiler would
+  // end a statement after the call.
+  bool splits_as_statement = false;
 };
 
 // expr: one complete expression. `allow_struct` is false in the heads of
@@ -73,6 +77,11 @@ Expr parse_expr(ParseStream& in, bool allow_struct, Nesting& nesting);
 // arm_body: expr, except that a block-like expression at its start ends it
 // unless `.` (not `..`) or `?` follows.
 Expr parse_arm_body(ParseStream& in, Nesting& nesting);
+
+// Both parses note in the stream's ParseNotes every invisible group they read
+// as an operand whose contents are more than a literal or a path, and every
+// one they read as the type of a cast: spliced into a new stream, the
+// compiler would read such a group's tokens as if it were not there.
 
 // Block-like expressions end an arm without a comma: blocks (also `unsafe`,
 // `const` and labeled ones), `if`, `match`, loops and `try` blocks. Not

@@ -15,8 +15,8 @@ bool is_invisible_close(const Token& t) { return t.kind == TokenKind::Close && t
 }  // namespace
 
 ParseStream::ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span,
-                         Leftovers& leftovers)
-    : tokens_(&tokens), pos_(begin), end_(end), end_span_(end_span), leftovers_(&leftovers) {}
+                         ParseNotes& notes)
+    : tokens_(&tokens), pos_(begin), end_(end), end_span_(end_span), notes_(&notes) {}
 
 std::uint32_t ParseStream::skip_invisible(std::uint32_t at) const {
   while (at < end_ && is_invisible_delimiter(token(at))) ++at;
@@ -76,17 +76,16 @@ std::uint32_t ParseStream::advance_raw() {
 
 ParseStream ParseStream::enter(std::uint32_t open) const {
   const Token& t = token(open);
-  return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *leftovers_);
+  return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *notes_);
 }
 
 void ParseStream::finish(const ParseStream& nested) const {
-  if (leftovers_->recorded || nested.at_end()) return;
-  std::uint32_t first = nested.peek_index();
-  leftovers_->recorded = true;
-  leftovers_->token = first;
+  Leftovers& left = notes_->leftovers;
+  if (left.recorded || nested.at_end()) return;
+  left.recorded = true;
+  left.token = nested.peek_index();
   // The message names the delimiter of the group whose contents were left.
-  const Token& close = token(nested.end_);
-  leftovers_->delimiter = close.delimiter;
+  left.delimiter = token(nested.end_).delimiter;
 }
 
 void ParseStream::fail_expected(std::string_view what) const { fail_here(std::string("expected ").append(what)); }

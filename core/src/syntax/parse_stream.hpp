@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/token.hpp"
 #include "syntax/error.hpp"
@@ -27,11 +28,21 @@ struct Leftovers {
   Delimiter delimiter = Delimiter::None;
 };
 
+// What one parse learns besides its result, shared by a stream and every
+// stream entered from it.
+struct ParseNotes {
+  Leftovers leftovers;
+  // Invisible groups read as one operand, or as the type of a cast, whose
+  // contents would read differently spliced into the tokens around them. A
+  // copy into a new stream must keep them grouped. In no particular order.
+  std::vector<std::uint32_t> grouped;
+};
+
 class ParseStream {
  public:
   // Reads tokens[begin, end). `end_span` is where "unexpected end of input"
   // points: the call site at the top level, the closing delimiter in a group.
-  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, Leftovers& leftovers);
+  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes);
 
   const TokenList& tokens() const { return *tokens_; }
   const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
@@ -61,7 +72,10 @@ class ParseStream {
   ParseStream enter(std::uint32_t open) const;
   // Records the first unread token of a finished nested stream, if any.
   void finish(const ParseStream& nested) const;
-  Leftovers& leftovers() const { return *leftovers_; }
+  Leftovers& leftovers() const { return notes_->leftovers; }
+  ParseNotes& notes() const { return *notes_; }
+  // Notes that the invisible group opened at `open` must stay grouped.
+  void keep_grouped(std::uint32_t open) const { notes_->grouped.push_back(open); }
 
   // The span an error at this token shows.
   SpanId span_of(std::uint32_t index) const { return token(index).span; }
@@ -81,7 +95,7 @@ class ParseStream {
   std::uint32_t pos_;
   std::uint32_t end_;
   SpanId end_span_;
-  Leftovers* leftovers_;
+  ParseNotes* notes_;
 };
 
 }  // namespace tarnel::syntax

@@ -1,0 +1,59 @@
+#include "match_byte/expr_copy.hpp"
+
+#include <algorithm>
+
+namespace tarnel::match_byte {
+
+bool ExprCopy::keeps_grouped(std::uint32_t open) const {
+  return std::binary_search(grouped_.begin(), grouped_.end(), open);
+}
+
+bool ExprCopy::is_one_grouped_fragment(const syntax::Expr& e) const {
+  const Token& first = tokens_[e.begin];
+  return first.is_open(Delimiter::None) && first.partner + 1 == e.end && keeps_grouped(e.begin);
+}
+
+// A group the range cuts is copied by its contents, which then stand in the
+// new stream too.
+void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
+  for (std::uint32_t i = e.begin; i < e.end;) {
+    const Token& t = tokens_[i];
+    if (t.kind == TokenKind::Open && t.partner < e.end) {
+      if (t.delimiter == Delimiter::None && keeps_grouped(i)) {
+        out.regroup(i, Delimiter::Parenthesis);
+      } else {
+        out.copy(i);
+      }
+      i = t.partner + 1;
+    } else if (t.kind == TokenKind::Open || t.kind == TokenKind::Close) {
+      ++i;
+    } else {
+      out.copy(i++);
+    }
+  }
+}
+
+void ExprCopy::cast_operand(const syntax::Expr& e, TokenSink& out) const {
+  if (e.looser_than_cast && !is_one_grouped_fragment(e)) {
+    out.open(Delimiter::Parenthesis);
+    expr(e, out);
+    out.close();
+  } else {
+    expr(e, out);
+  }
+}
+
+void ExprCopy::body(const syntax::Expr& body, TokenSink& out) const {
+  const Token& first = tokens_[body.begin];
+  if (first.is_open(Delimiter::Brace) && first.partner + 1 == body.end) {
+    out.regroup(body.begin, Delimiter::Brace);
+  } else if (body.splits_as_statement) {
+    out.open(Delimiter::Parenthesis);
+    expr(body, out);
+    out.close();
+  } else {
+    expr(body, out);
+  }
+}
+
+}  // namespace tarnel::match_byte

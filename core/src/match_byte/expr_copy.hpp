@@ -1,0 +1,45 @@
+// Copies of the discriminant and the arm bodies into the expansion, made so
+// that the compiler reads each as it read it in the input. Two things of the
+// expansion could change that reading: a body becomes the only statement of
+// a new block, and both land in token streams the expansion builds, where the
+// compiler splices an invisible group (a `macro_rules!` fragment) into the
+// tokens around it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/token_sink.hpp"
+#include "syntax/expr.hpp"
+
+namespace tarnel::match_byte {
+
+class ExprCopy {
+ public:
+  // `grouped`: the sorted invisible groups that must stay grouped.
+  ExprCopy(const TokenList& tokens, const std::vector<std::uint32_t>& grouped) : tokens_(tokens), grouped_(grouped) {}
+
+  // The tokens of `e`, each invisible group that must stay grouped in
+  // parentheses.
+  void expr(const syntax::Expr& e, TokenSink& out) const;
+
+  // `e` as the operand of a cast: in parentheses unless it binds at least as
+  // tightly as `as`.
+  void cast_operand(const syntax::Expr& e, TokenSink& out) const;
+
+  // An arm body as the contents of the generated arm's braces. A block body
+  // keeps its braces, which take the call site's hygiene: the lints see the
+  // expansion's pair around them, not a pair the user wrote in vain. A body
+  // the compiler would split as a statement goes in parentheses.
+  void body(const syntax::Expr& body, TokenSink& out) const;
+
+ private:
+  bool keeps_grouped(std::uint32_t open) const;
+  // Whether `e` is one invisible group that the copy puts in parentheses.
+  bool is_one_grouped_fragment(const syntax::Expr& e) const;
+
+  const TokenList& tokens_;
+  const std::vector<std::uint32_t>& grouped_;
+};
+
+}  // namespace tarnel::match_byte
