@@ -36,13 +36,13 @@ TEST(Expansion, WorkedExampleWithoutBinding) {
 TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
   // Columns: c 1, b'0' 4, `{` 19, digit 21, b'-' 31, `{` 39, minus 41, x 51, `{` 56, other 58.
   EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } x => { other(x) }", true),
-            "{@cs enum@cs Case@cs {@cs Case1@1:4 =@cs 1isize@cs ,@cs Case2@1:31 =@cs 2isize@cs ,@cs "
-            "Case3@1:51 =@cs 3isize@cs } " +
+            "{@cs enum@cs Case@cs {@cs Case1@1:4/cs =@cs 1isize@cs ,@cs Case2@1:31/cs =@cs 2isize@cs ,@cs "
+            "Case3@1:51/cs =@cs 3isize@cs } " +
                 cases(worked_example_case, true) +
                 " let@cs x@1:51 =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
-                "Case@cs :@cs:@cs Case1@1:4 =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case2@1:31 =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case3@1:51 =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
+                "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
+                "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
 }
 
 // The part of the expansion after the table.
@@ -98,6 +98,8 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => ««1 + 2»» * 2", "{ ( « 1 + 2 » ) * 2 }"},
       {"c, _ => «x».len() + «5» + «a::b»", "{ « x » . len ( ) + « 5 » + « a :: b » }"},
       {"c, _ => if «a || b» { «1 - 2» } else { 0 }", "{ if ( a || b ) { « 1 - 2 » } else { 0 } }"},
+      // A lifetime fragment is a label, not an operand.
+      {"c, _ => «'a»: loop { break «'a» 1 }", "{ « 'a » : loop { break « 'a » 1 } }"},
       // The type of a cast stays one type: `<` compares.
       {"c, _ => c as «u8» < 100", "{ c as ( u8 ) < 100 }"},
       // A macro call in braces that begins a block would end a statement

@@ -14,12 +14,18 @@ pub fn scratch(name: &str) -> PathBuf {
 
 /// Writes `source` to `<dir>/<name>.rs` and compiles it with `args` (crate
 /// type, emit kind) against the library, output into `dir`.
+#[allow(dead_code)]
 pub fn compile(dir: &Path, name: &str, source: &str, args: &[&str]) -> Output {
+    compile_in_edition(dir, name, "2021", source, args)
+}
+
+/// `compile`, in the given edition of the language.
+pub fn compile_in_edition(dir: &Path, name: &str, edition: &str, source: &str, args: &[&str]) -> Output {
     let file = dir.join(format!("{name}.rs"));
     std::fs::write(&file, source).expect("the scratch folder is writable");
     let library = crate::common::built_library();
     Command::new(crate::common::rustc())
-        .args(["--edition", "2021", "--crate-name", name])
+        .args(["--edition", edition, "--crate-name", name])
         .args(args)
         .arg("--extern")
         .arg(format!("tarnel_macros={}", library.display()))

@@ -1,6 +1,8 @@
 // Everything the expansion makes carries the call-site span, except each
-// variant identifier (the span of its arm's first token, so the compiler
-// points at the arm) and the binding identifier (copied with its own span).
+// variant identifier (located at its arm's first token, so the compiler
+// points at the arm, but with the call site's hygiene, so that the lints do
+// not take a variant no byte selects for the user's own dead code) and the
+// binding identifier (copied with its own span).
 // The table of 256 paths is handed to the host as one source run, lexed in a
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
@@ -55,7 +57,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.open(Delimiter::Brace);
   for (std::uint32_t n = 1; n <= case_number; ++n) {
     if (n > 1) out.punct(',');
-    out.ident(variant_names[n - 1], variant_spans[n - 1]);
+    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
     out.punct('=');
     out.integer(n, Suffix::Isize);
   }
@@ -91,7 +93,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     if (n > 1) out.punct(',');
     out.ident("Case");
     out.puncts("::");
-    out.ident(variant_names[n - 1], variant_spans[n - 1]);
+    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
     out.puncts("=>");
     out.open(Delimiter::Brace);
     copy.body(arm.body, out);

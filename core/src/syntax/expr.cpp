@@ -344,6 +344,7 @@ class ExprParser {
         return finished(postfix(e, body_start));
       }
       case TokenKind::Open:
+        if (is_lifetime_at(in_, begin)) return finished(postfix(labeled(begin), body_start));
         if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
         in_.advance_raw();
         // A `$b:block` or `$e:expr` fragment holding a block-like expression

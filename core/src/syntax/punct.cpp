@@ -64,13 +64,20 @@ void step_into_invisible(ParseStream& in) {
 
 bool is_lifetime_at(const ParseStream& in, std::uint32_t at) {
   if (at == npos || at + 1 >= in.end()) return false;
-  const Token& quote = in.token(at);
-  return quote.is_punct('\'') && quote.joint && in.token(at + 1).kind == TokenKind::Ident;
+  const Token& first = in.token(at);
+  // A `$l:lifetime` fragment arrives as an invisible group around one.
+  if (first.is_open(Delimiter::None)) return first.partner == at + 3 && is_lifetime_at(in, at + 1);
+  return first.is_punct('\'') && first.joint && in.token(at + 1).kind == TokenKind::Ident;
 }
 
 void skip_lifetime(ParseStream& in) {
-  if (!is_lifetime_at(in, in.peek_raw_index())) in.fail_expected("a lifetime");
-  advance_chars(in, 2);
+  std::uint32_t at = in.peek_raw_index();
+  if (!is_lifetime_at(in, at)) in.fail_expected("a lifetime");
+  if (in.token(at).kind == TokenKind::Open) {
+    in.advance_raw();
+  } else {
+    advance_chars(in, 2);
+  }
 }
 
 }  // namespace tarnel::syntax

@@ -33,7 +33,8 @@ void advance_chars(ParseStream& in, std::size_t count);
 // reader (a pattern) hands over to a raw one (a path).
 void step_into_invisible(ParseStream& in);
 
-// `'` joint followed by an identifier: a lifetime or a label at raw `at`.
+// `'` joint followed by an identifier: a lifetime or a label at raw `at`,
+// bare or as the one thing in an invisible group.
 bool is_lifetime_at(const ParseStream& in, std::uint32_t at);
 // Consumes a lifetime, or fails with "expected a lifetime".
 void skip_lifetime(ParseStream& in);

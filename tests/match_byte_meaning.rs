@@ -1,0 +1,554 @@
+//! An arm body or a discriminant means through `match_byte!` what it means in
+//! a plain `match`. Each case is written once, with `DISPATCH(D; ARMS)` where
+//! the dispatch goes, and compiled twice from that text: as `match D { ARMS }`
+//! and as `match_byte! { D, ARMS }`. Both run over all 256 bytes and must
+//! return the same values, or panic on the same bytes, in every edition.
+//!
+//! The corners: bodies that begin with a macro call in braces and go on,
+//! `macro_rules!` fragments of every kind at the top level of a body or of
+//! the discriminant, and the shapes that must keep working around them.
+
+mod common;
+mod compiler;
+
+use std::fmt::Write as _;
+use std::process::{Command, Output};
+
+use compiler::{assert_no_crash, compile_in_edition, scratch};
+
+#[derive(Clone, Copy, PartialEq)]
+enum Form {
+    Plain,
+    Dispatched,
+}
+
+/// The text with every `DISPATCH(D; ARMS)`, nested ones included, written in
+/// `form`. The texts keep delimiters out of their literals, so counting them
+/// finds where each dispatch ends.
+fn render(text: &str, form: Form) -> String {
+    const MARK: &str = "DISPATCH(";
+    let Some(start) = text.find(MARK) else {
+        return text.to_owned();
+    };
+    let inner_start = start + MARK.len();
+    let (mut depth, mut semicolon, mut end) = (1, None, None);
+    for (offset, c) in text[inner_start..].char_indices() {
+        match c {
+            '(' | '[' | '{' => depth += 1,
+            ')' | ']' | '}' => depth -= 1,
+            ';' if depth == 1 && semicolon.is_none() => semicolon = Some(inner_start + offset),
+            _ => {}
+        }
+        if depth == 0 {
+            end = Some(inner_start + offset);
+            break;
+        }
+    }
+    let end = end.unwrap_or_else(|| panic!("unbalanced DISPATCH in {text}"));
+    let semicolon = semicolon.unwrap_or_else(|| panic!("DISPATCH without `;` in {text}"));
+    let discriminant = render(text[inner_start..semicolon].trim(), form);
+    let arms = render(text[semicolon + 1..end].trim(), form);
+    let dispatch = match form {
+        Form::Plain => format!("match {discriminant} {{ {arms} }}"),
+        Form::Dispatched => format!("::tarnel_macros::match_byte! {{ {discriminant}, {arms} }}"),
+    };
+    format!("{}{dispatch}{}", &text[..start], render(&text[end + 1..], form))
+}
+
+/// A function body of `fn run(b: u8) -> ty`; `items` come first inside it, so
+/// that the names of `macro_rules!` bodies see `b`.
+struct Case {
+    name: &'static str,
+    ty: &'static str,
+    items: &'static str,
+    body: &'static str,
+}
+
+const SEVEN: &str = "macro_rules! seven { () => { 7i32 } }";
+
+const CASES: &[Case] = &[
+    // A macro call in braces that begins a body and goes on.
+    Case { name: "braced_call_times", ty: "i32", items: SEVEN, body: "DISPATCH(b; b'a' => 1, _ => seven!{} * 2)" },
+    Case { name: "braced_call_plus", ty: "i32", items: SEVEN, body: "DISPATCH(b; _ => seven!{} + 1)" },
+    Case {
+        name: "braced_call_indexed",
+        ty: "u32",
+        items: "macro_rules! v { ($($x:expr),*) => { [$($x),*] } }",
+        body: "DISPATCH(b; _ => v!{1u32, u32::from(b)}[1])",
+    },
+    Case {
+        name: "braced_call_called",
+        ty: "i32",
+        items: "macro_rules! f { () => { |x: i32| x + 1 } }",
+        body: "DISPATCH(b; _ => f!{}(2))",
+    },
+    Case { name: "braced_call_cast", ty: "u32", items: SEVEN, body: "DISPATCH(b; _ => seven!{} as u32)" },
+    Case {
+        name: "braced_call_range",
+        ty: "std::ops::Range<()>",
+        items: "macro_rules! u { () => { () } }",
+        body: "DISPATCH(b; _ => u!{}..())",
+    },
+    Case {
+        name: "braced_call_method_then_operator",
+        ty: "i32",
+        items: SEVEN,
+        body: "DISPATCH(b; _ => seven!{}.min(i32::from(b)) * 2)",
+    },
+    Case {
+        name: "braced_call_question_mark",
+        ty: "Option<u8>",
+        items: "macro_rules! half { ($x:expr) => { $x.checked_sub(100) } }",
+        body: "(|| Some(DISPATCH(b; _ => half!{b}?.wrapping_mul(3))))()",
+    },
+    Case { name: "braced_call_alone", ty: "i32", items: SEVEN, body: "DISPATCH(b; b'a' => seven!{}, _ => 1 - seven!{})" },
+    Case {
+        name: "parenthesized_call",
+        ty: "i32",
+        items: "macro_rules! seven { () => { 7i32 } }",
+        body: "DISPATCH(b; _ => seven!() * 2)",
+    },
+    // Fragments at the top level of a body.
+    Case {
+        name: "expr_times",
+        ty: "i32",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; b'a' => 0, _ => $e * 2) } }",
+        body: "w!(1 + 2)",
+    },
+    Case {
+        name: "expr_right_operand",
+        ty: "i32",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; _ => 2 * $e) } }",
+        body: "w!(i32::from(b) - 100)",
+    },
+    Case {
+        name: "expr_negated",
+        ty: "i32",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; _ => -$e) } }",
+        body: "w!(1 - 2)",
+    },
+    Case {
+        name: "expr_cast",
+        ty: "u32",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; _ => $e as u32) } }",
+        body: "w!(b % 7 + 1)",
+    },
+    Case {
+        name: "expr_range_method",
+        ty: "usize",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; _ => $e.len()) } }",
+        body: "w!(0..usize::from(b))",
+    },
+    Case {
+        name: "expr_closure_called",
+        ty: "u8",
+        items: "macro_rules! w { ($f:expr) => { DISPATCH(b; _ => $f(b)) } }",
+        body: "w!(|x: u8| x / 2 + 1)",
+    },
+    Case {
+        name: "expr_in_condition",
+        ty: "i32",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; _ => if $e && b == 0 { 1 } else { 2 }) } }",
+        body: "w!(b > 3 || b < 200)",
+    },
+    Case {
+        name: "literal_method",
+        ty: "i32",
+        items: "macro_rules! l { ($l:literal) => { DISPATCH(b; _ => $l.abs()) } }",
+        body: "l!(-1i32)",
+    },
+    Case {
+        name: "block_fragment",
+        ty: "i32",
+        items: "macro_rules! k { ($b:block) => { DISPATCH(b; b'a' => $b, _ => 2 * $b) } }",
+        body: "k!({ 3 })",
+    },
+    Case {
+        name: "block_fragment_method",
+        ty: "i32",
+        items: "macro_rules! k { ($b:block) => { DISPATCH(b; _ => $b.min(i32::from(b))) } }",
+        body: "k!({ 30 })",
+    },
+    Case {
+        name: "type_after_cast",
+        ty: "bool",
+        items: "macro_rules! t { ($t:ty) => { DISPATCH(b; _ => b as $t < 100) } }",
+        body: "t!(u8)",
+    },
+    Case {
+        name: "type_in_turbofish",
+        ty: "usize",
+        items: "macro_rules! t { ($t:ty) => { DISPATCH(b; b'a' => std::mem::size_of::<$t>(), _ => 0) } }",
+        body: "t!([u8; 3])",
+    },
+    Case {
+        name: "path_called",
+        ty: "u32",
+        items: "macro_rules! p { ($p:path) => { DISPATCH(b; _ => $p(b) * 2) } }",
+        body: "p!(u32::from)",
+    },
+    Case {
+        name: "token_tree",
+        ty: "i32",
+        items: "macro_rules! t { ($t:tt) => { DISPATCH(b; _ => $t * 2) } }",
+        body: "t!((1 + 2))",
+    },
+    Case {
+        name: "pattern_in_if_let",
+        ty: "i32",
+        items: "macro_rules! p { ($p:pat) => { DISPATCH(b; b'0' => 0, _ => if let $p = b { 1 } else { 2 }) } }",
+        body: "p!(b'a'..=b'z')",
+    },
+    Case {
+        name: "label",
+        ty: "u32",
+        items: "macro_rules! l { ($l:lifetime) => { DISPATCH(b; _ => $l: loop { break $l u32::from(b) + 1 }) } }",
+        body: "l!('outer)",
+    },
+    // Fragments in the discriminant.
+    Case {
+        name: "discriminant_shifted",
+        ty: "u32",
+        items: "macro_rules! d { ($d:expr) => { DISPATCH($d >> 1; b'\\x00'..=b'\\x3f' => 1, b'\\x40'..=b'\\x5f' => 2, _ => 3) } }",
+        body: "let c: u8 = 0x5a; d!(b ^ c)",
+    },
+    Case {
+        name: "discriminant_shifted_and_bound",
+        ty: "u32",
+        items: "macro_rules! d { ($d:expr) => { DISPATCH($d >> 1; b'\\x00'..=b'\\x3f' => 1, x => u32::from(x)) } }",
+        body: "let c: u8 = 0x5a; d!(b ^ c)",
+    },
+    Case {
+        name: "discriminant_alone",
+        ty: "u32",
+        items: "macro_rules! d { ($d:expr) => { DISPATCH($d; b'a'..=b'z' => 1, _ => 2) } }",
+        body: "d!(b | 0x20)",
+    },
+    Case {
+        name: "discriminant_method",
+        ty: "u32",
+        items: "macro_rules! d { ($d:expr) => { DISPATCH($d.wrapping_mul(3); b'\\x00'..=b'\\x7f' => 1, _ => 2) } }",
+        body: "d!(b ^ 3)",
+    },
+    Case {
+        name: "discriminant_negated",
+        ty: "u32",
+        items: "macro_rules! d { ($d:expr) => { DISPATCH(!$d; b'\\xf0'..=b'\\xff' => 1, _ => 2) } }",
+        body: "d!(b & 0x0f)",
+    },
+    Case {
+        name: "discriminant_ident",
+        ty: "u32",
+        items: "macro_rules! d { ($i:ident) => { DISPATCH($i; x => u32::from(x) * 2) } }",
+        body: "d!(b)",
+    },
+    // Shapes that must keep working.
+    Case {
+        name: "block_bodies",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH(b; b'a'..=b'z' => { 1 } b'0'..=b'9' => { 2 } _ => { 3 })",
+    },
+    Case { name: "block_then_method", ty: "u8", items: "", body: "DISPATCH(b; _ => { b }.wrapping_mul(3))" },
+    Case {
+        name: "nested",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH(b; b'a'..=b'm' => DISPATCH(b.wrapping_add(1); b'c' => 1, _ => 2), _ => 3)",
+    },
+    Case {
+        name: "overflow_panics",
+        ty: "u8",
+        items: "macro_rules! w { ($e:expr) => { DISPATCH(b; x => $e + x) } }",
+        body: "w!(b / 2 + 1)",
+    },
+];
+
+/// The crate holding `prelude` and every case in both forms, and the lines
+/// of the `match_byte!` forms (whose warnings are ours).
+fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (String, Vec<std::ops::Range<usize>>) {
+    let mut source = format!("extern crate tarnel_macros;\n\n{prelude}\n\n");
+    let mut ours = Vec::new();
+    for (index, (name, ty, items, body)) in cases.iter().enumerate() {
+        for form in [Form::Plain, Form::Dispatched] {
+            let first = source.lines().count() + 1;
+            let module = if form == Form::Plain { "plain" } else { "dispatched" };
+            writeln!(
+                source,
+                "// {name}\nmod {module}_{index} {{\n    pub fn run(b: u8) -> {ty} {{\n        {}\n        {}\n    }}\n}}\n",
+                render(items, form),
+                render(body, form)
+            )
+            .unwrap();
+            if form == Form::Dispatched {
+                ours.push(first..source.lines().count() + 1);
+            }
+        }
+    }
+    source.push_str(
+        "fn outcome<T: std::fmt::Debug>(f: fn(u8) -> T, b: u8) -> String {\n\
+         \x20   match std::panic::catch_unwind(|| f(b)) {\n\
+         \x20       Ok(value) => format!(\"{:?}\", value),\n\
+         \x20       Err(_) => \"a panic\".to_string(),\n\
+         \x20   }\n\
+         }\n\n\
+         fn check<T: std::fmt::Debug>(name: &str, plain: fn(u8) -> T, dispatched: fn(u8) -> T) -> bool {\n\
+         \x20   let mut same = true;\n\
+         \x20   for b in 0..=255u8 {\n\
+         \x20       let (expected, actual) = (outcome(plain, b), outcome(dispatched, b));\n\
+         \x20       if expected != actual {\n\
+         \x20           println!(\"{}, byte {}: {} instead of {}\", name, b, actual, expected);\n\
+         \x20           same = false;\n\
+         \x20       }\n\
+         \x20   }\n\
+         \x20   same\n\
+         }\n\n\
+         fn main() {\n\
+         \x20   std::panic::set_hook(Box::new(|_| {}));\n\
+         \x20   let mut same = true;\n",
+    );
+    for (index, (name, ..)) in cases.iter().enumerate() {
+        writeln!(source, "    same &= check(\"{name}\", plain_{index}::run, dispatched_{index}::run);").unwrap();
+    }
+    writeln!(
+        source,
+        "    println!(\"{{}} cases\", {});\n    std::process::exit(if same {{ 0 }} else {{ 1 }});\n}}",
+        cases.len()
+    )
+    .unwrap();
+    (source, ours)
+}
+
+/// Compiles and runs the crate of `cases`; returns what it printed. Fails on
+/// any compile error, and on any warning inside a `match_byte!` form.
+fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str, String, String)]) -> String {
+    let (source, ours) = crate_source(prelude, cases);
+    let dir = scratch(name);
+    let output = compile_in_edition(&dir, name, edition, &source, &["--crate-type", "bin", "--error-format", "short"]);
+    assert_no_crash(name, &output);
+    let file = dir.join(format!("{name}.rs"));
+    let stderr = String::from_utf8_lossy(&output.stderr);
+    assert!(output.status.success(), "{name} does not compile (source in {}):\n{stderr}", file.display());
+    let ours: Vec<&str> = stderr.lines().filter(|line| in_ranges(line, &ours)).collect();
+    assert!(ours.is_empty(), "warnings from match_byte! (source in {}):\n{}", file.display(), ours.join("\n"));
+    let run = run_program(&dir.join(name));
+    let printed = String::from_utf8_lossy(&run.stdout).into_owned();
+    assert!(run.status.success(), "{name}: match_byte! and match disagree (source in {}):\n{printed}", file.display());
+    printed
+}
+
+/// Whether a short-format diagnostic points into one of the line ranges.
+fn in_ranges(line: &str, ranges: &[std::ops::Range<usize>]) -> bool {
+    let mut parts = line.splitn(3, ':');
+    let (Some(_file), Some(number)) = (parts.next(), parts.next()) else { return false };
+    number.parse::<usize>().is_ok_and(|number| ranges.iter().any(|range| range.contains(&number)))
+}
+
+fn run_program(program: &std::path::Path) -> Output {
+    Command::new(program).output().expect("the compiled program runs")
+}
+
+fn table() -> Vec<(String, &'static str, String, String)> {
+    CASES.iter().map(|case| (case.name.to_owned(), case.ty, case.items.to_owned(), case.body.to_owned())).collect()
+}
+
+#[test]
+fn bodies_and_discriminants_mean_what_they_mean_in_a_plain_match_in_every_edition() {
+    let cases = table();
+    for edition in ["2015", "2018", "2021", "2024"] {
+        let printed = compare(&format!("meaning_{edition}"), edition, "", &cases);
+        assert_eq!(printed, format!("{} cases\n", cases.len()), "edition {edition}");
+    }
+}
+
+/// A small fixed-seed generator, so every run writes the same programs.
+struct Rng(u64);
+
+impl Rng {
+    fn next(&mut self) -> u64 {
+        // splitmix64
+        self.0 = self.0.wrapping_add(0x9e37_79b9_7f4a_7c15);
+        let mut z = self.0;
+        z = (z ^ (z >> 30)).wrapping_mul(0xbf58_476d_1ce4_e5b9);
+        z = (z ^ (z >> 27)).wrapping_mul(0x94d0_49bb_1331_11eb);
+        z ^ (z >> 31)
+    }
+
+    fn below(&mut self, n: usize) -> usize {
+        (self.next() % n as u64) as usize
+    }
+
+    fn pick<'a>(&mut self, choices: &[&'a str]) -> &'a str {
+        choices[self.below(choices.len())]
+    }
+}
+
+/// The fragments every generated list takes: `$d` for the discriminant, the
+/// others for bodies, each with the values a call may pass.
+const FRAGMENTS: &[(&str, &[&str])] = &[
+    ("$d:expr", &["b ^ 0x5a", "b | 0x20", "b.wrapping_add(7)", "b >> 1", "b & 0xf0 | 3", "b"]),
+    ("$e:expr", &["1 + 2", "i64::from(b) - 100", "3 * 4 - 5", "-(7)", "i64::from(b) % 5 + 1", "2"]),
+    ("$l:literal", &["-1i64", "3i64", "-42i64"]),
+    ("$t:ty", &["u8", "u16", "i64"]),
+    ("$f:expr", &["|x: u8| i64::from(x) * 3 - 1", "|x: u8| i64::from(x >> 2)"]),
+    ("$b:block", &["{ 4 }", "{ i64::from(b) * 2 }"]),
+];
+
+const DISCRIMINANTS: &[&str] = &["$d", "$d >> 1", "$d & 0x3f", "$d.wrapping_mul(3)", "!$d", "$d ^ 0x11"];
+
+/// Bodies of type `i64`; `K` stands for a small constant. The block-like ones
+/// need no comma after them.
+const BODIES: &[&str] = &[
+    "$e * K",
+    "K - $e",
+    "-$e",
+    "$l.abs()",
+    "$l * $e",
+    "$f(b)",
+    "$f(b) + $e",
+    "b as $t as i64",
+    "if b as $t < 100 { $e } else { K }",
+    "seven!{} * K",
+    "seven!{} - $e",
+    "square!{K} + 1",
+    "{ $e * K }",
+    "if $e > 0 { $e } else { -$e }",
+    "match b & 3 { 0 => $e, _ => K }",
+    "$b.min(K) * 2",
+    "K + $b",
+    "i64::from(b) * K",
+];
+
+/// A pattern for bytes `lo..=hi`, spelled with escapes so that no delimiter
+/// stands in a literal.
+fn range_pattern(lo: u8, hi: u8) -> String {
+    if lo == hi {
+        format!("b'\\x{lo:02x}'")
+    } else {
+        format!("b'\\x{lo:02x}'..=b'\\x{hi:02x}'")
+    }
+}
+
+/// One generated list: a `macro_rules!` that dispatches on its fragments, and
+/// a call of it.
+fn random_list(rng: &mut Rng) -> (String, String) {
+    let parameters: Vec<&str> = FRAGMENTS.iter().map(|(parameter, _)| *parameter).collect();
+    let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| rng.pick(values)).collect();
+    let mut arms = String::new();
+    for _ in 0..1 + rng.below(6) {
+        let alternatives: Vec<String> = (0..1 + rng.below(2))
+            .map(|_| {
+                let lo = rng.below(256) as u8;
+                let hi = lo.saturating_add(rng.below(40) as u8);
+                range_pattern(lo, hi)
+            })
+            .collect();
+        let body = rng.pick(BODIES).replace('K', &(1 + rng.below(9)).to_string());
+        let comma = if body.starts_with('{') || body.starts_with("if ") || body.starts_with("match ") {
+            if rng.below(2) == 0 {
+                " "
+            } else {
+                ", "
+            }
+        } else {
+            ", "
+        };
+        write!(arms, "{} => {body}{comma}", alternatives.join(" | ")).unwrap();
+    }
+    let last = rng.pick(BODIES).replace('K', &(1 + rng.below(9)).to_string());
+    if rng.below(2) == 0 {
+        write!(arms, "_ => {last}").unwrap();
+    } else {
+        write!(arms, "x => i64::from(x) + {last}").unwrap();
+    }
+    let items = format!(
+        "macro_rules! list {{ ({}) => {{ DISPATCH({}; {arms}) }} }}",
+        parameters.join(", "),
+        rng.pick(DISCRIMINANTS)
+    );
+    (items, format!("list!({})", arguments.join(", ")))
+}
+
+#[test]
+fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
+    const LISTS: usize = 300;
+    let mut rng = Rng(0x6d65_616e_696e_6701);
+    let cases: Vec<(String, &str, String, String)> = (0..LISTS)
+        .map(|index| {
+            let (items, body) = random_list(&mut rng);
+            (format!("list {index}"), "i64", items, body)
+        })
+        .collect();
+    let prelude = "macro_rules! seven { () => { 7i64 } }\nmacro_rules! square { ($x:expr) => { $x * $x } }";
+    assert_eq!(compare("meaning_random", "2021", prelude, &cases), format!("{LISTS} cases\n"));
+}
+
+/// Inputs a plain `match` refuses: `match_byte!` refuses them with the same
+/// errors at the same places. Each is compiled on its own, in both forms laid
+/// out so that the discriminant and the arms stand at the same columns.
+#[test]
+fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
+    struct Invalid {
+        name: &'static str,
+        ty: &'static str,
+        discriminant: &'static str,
+        arms: &'static [&'static str],
+    }
+    const INVALID: &[Invalid] = &[
+        Invalid { name: "type_error", ty: "i32", discriminant: "b", arms: &["b'a' => 1 + \"a\",", "_ => 2,"] },
+        Invalid { name: "unknown_name", ty: "i32", discriminant: "b", arms: &["_ => undefined_name,"] },
+        Invalid { name: "unknown_discriminant", ty: "i32", discriminant: "c", arms: &["_ => 1,"] },
+        Invalid {
+            name: "borrow_error",
+            ty: "usize",
+            discriminant: "b",
+            arms: &["_ => { let v = vec![1]; let r = &v; drop(v); r.len() }"],
+        },
+        Invalid { name: "syntax_error_in_a_group", ty: "i32", discriminant: "b", arms: &["_ => (1 2),"] },
+        Invalid {
+            name: "type_error_after_a_braced_call",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["_ => seven!{} * \"x\","],
+        },
+    ];
+    const DISPATCH: &str = "::tarnel_macros::match_byte! { ";
+    for case in INVALID {
+        let mut errors = Vec::new();
+        for form in [Form::Plain, Form::Dispatched] {
+            let (open, after) = match form {
+                Form::Plain => (format!("match {:width$}", "", width = DISPATCH.len() - "match ".len()), " {"),
+                Form::Dispatched => (DISPATCH.to_owned(), ","),
+            };
+            let source = format!(
+                "extern crate tarnel_macros;\n{SEVEN}\npub fn run(b: u8) -> {} {{\n    let _ = b;\n    {open}{}{after}\n        {}\n    }}\n}}\n",
+                case.ty,
+                case.discriminant,
+                case.arms.join("\n        ")
+            );
+            let name = format!("invalid_{}", case.name);
+            let output = compile_in_edition(
+                &scratch("meaning_invalid"),
+                &name,
+                "2021",
+                &source,
+                &["--crate-type", "lib", "--emit", "metadata", "--error-format", "short"],
+            );
+            assert_no_crash(&name, &output);
+            let stderr = String::from_utf8_lossy(&output.stderr);
+            let reported: Vec<String> = stderr
+                .lines()
+                .filter(|line| line.contains(": error"))
+                .map(|line| line.split_once(".rs:").map_or(line, |(_, rest)| rest).to_owned())
+                .collect();
+            assert!(
+                !reported.is_empty(),
+                "{}: the {} form compiles",
+                case.name,
+                ["plain", "match_byte!"][form as usize]
+            );
+            errors.push(reported);
+        }
+        assert_eq!(errors[1], errors[0], "{}: match_byte! errors (left) differ from the plain match's", case.name);
+    }
+}
