@@ -4,35 +4,20 @@
 //! real compiler against the built library, and run.
 
 mod common;
+mod rng;
 
 use std::fmt::Write as _;
 use std::path::Path;
 use std::process::Command;
 
-/// A small fixed-seed generator, so every run writes the same programs.
-struct Rng(u64);
+use rng::Rng;
 
-impl Rng {
-    fn next(&mut self) -> u64 {
-        // splitmix64
-        self.0 = self.0.wrapping_add(0x9e37_79b9_7f4a_7c15);
-        let mut z = self.0;
-        z = (z ^ (z >> 30)).wrapping_mul(0xbf58_476d_1ce4_e5b9);
-        z = (z ^ (z >> 27)).wrapping_mul(0x94d0_49bb_1331_11eb);
-        z ^ (z >> 31)
-    }
-
-    fn below(&mut self, n: u64) -> u64 {
-        self.next() % n
-    }
-
-    fn byte(&mut self) -> u8 {
-        // Favour a narrow band so arms overlap often.
-        if self.below(3) == 0 {
-            self.next() as u8
-        } else {
-            b'0' + self.below(80) as u8
-        }
+/// A byte, favouring a narrow band so arms overlap often.
+fn random_byte(rng: &mut Rng) -> u8 {
+    if rng.below(3) == 0 {
+        rng.next() as u8
+    } else {
+        b'0' + rng.below(80) as u8
     }
 }
 
@@ -54,10 +39,10 @@ fn byte_literal(b: u8, rng: &mut Rng) -> String {
 /// and the text for a plain `match`, where every range includes its end.
 fn alternative(rng: &mut Rng) -> (String, String) {
     if rng.below(2) == 0 {
-        let text = byte_literal(rng.byte(), rng);
+        let text = byte_literal(random_byte(rng), rng);
         (text.clone(), text)
     } else {
-        let (a, b) = (rng.byte(), rng.byte());
+        let (a, b) = (random_byte(rng), random_byte(rng));
         let (lo, hi) = (a.min(b), a.max(b));
         let (lo, hi) = (byte_literal(lo, rng), byte_literal(hi, rng));
         let operator = if rng.below(2) == 0 { ".." } else { "..=" };

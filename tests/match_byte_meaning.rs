@@ -10,11 +10,13 @@
 
 mod common;
 mod compiler;
+mod rng;
 
 use std::fmt::Write as _;
 use std::process::{Command, Output};
 
 use compiler::{assert_no_crash, compile_in_edition, scratch};
+use rng::Rng;
 
 #[derive(Clone, Copy, PartialEq)]
 enum Form {
@@ -361,26 +363,13 @@ fn bodies_and_discriminants_mean_what_they_mean_in_a_plain_match_in_every_editio
     }
 }
 
-/// A small fixed-seed generator, so every run writes the same programs.
-struct Rng(u64);
+/// The generator's choices.
+fn below(rng: &mut Rng, n: usize) -> usize {
+    rng.below(n as u64) as usize
+}
 
-impl Rng {
-    fn next(&mut self) -> u64 {
-        // splitmix64
-        self.0 = self.0.wrapping_add(0x9e37_79b9_7f4a_7c15);
-        let mut z = self.0;
-        z = (z ^ (z >> 30)).wrapping_mul(0xbf58_476d_1ce4_e5b9);
-        z = (z ^ (z >> 27)).wrapping_mul(0x94d0_49bb_1331_11eb);
-        z ^ (z >> 31)
-    }
-
-    fn below(&mut self, n: usize) -> usize {
-        (self.next() % n as u64) as usize
-    }
-
-    fn pick<'a>(&mut self, choices: &[&'a str]) -> &'a str {
-        choices[self.below(choices.len())]
-    }
+fn pick<'a>(rng: &mut Rng, choices: &[&'a str]) -> &'a str {
+    choices[below(rng, choices.len())]
 }
 
 /// The fragments every generated list takes: `$d` for the discriminant, the
@@ -433,19 +422,19 @@ fn range_pattern(lo: u8, hi: u8) -> String {
 /// a call of it.
 fn random_list(rng: &mut Rng) -> (String, String) {
     let parameters: Vec<&str> = FRAGMENTS.iter().map(|(parameter, _)| *parameter).collect();
-    let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| rng.pick(values)).collect();
+    let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| pick(rng, values)).collect();
     let mut arms = String::new();
-    for _ in 0..1 + rng.below(6) {
-        let alternatives: Vec<String> = (0..1 + rng.below(2))
+    for _ in 0..1 + below(rng, 6) {
+        let alternatives: Vec<String> = (0..1 + below(rng, 2))
             .map(|_| {
-                let lo = rng.below(256) as u8;
-                let hi = lo.saturating_add(rng.below(40) as u8);
+                let lo = below(rng, 256) as u8;
+                let hi = lo.saturating_add(below(rng, 40) as u8);
                 range_pattern(lo, hi)
             })
             .collect();
-        let body = rng.pick(BODIES).replace('K', &(1 + rng.below(9)).to_string());
+        let body = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
         let comma = if body.starts_with('{') || body.starts_with("if ") || body.starts_with("match ") {
-            if rng.below(2) == 0 {
+            if below(rng, 2) == 0 {
                 " "
             } else {
                 ", "
@@ -455,8 +444,8 @@ fn random_list(rng: &mut Rng) -> (String, String) {
         };
         write!(arms, "{} => {body}{comma}", alternatives.join(" | ")).unwrap();
     }
-    let last = rng.pick(BODIES).replace('K', &(1 + rng.below(9)).to_string());
-    if rng.below(2) == 0 {
+    let last = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
+    if below(rng, 2) == 0 {
         write!(arms, "_ => {last}").unwrap();
     } else {
         write!(arms, "x => i64::from(x) + {last}").unwrap();
@@ -464,7 +453,7 @@ fn random_list(rng: &mut Rng) -> (String, String) {
     let items = format!(
         "macro_rules! list {{ ({}) => {{ DISPATCH({}; {arms}) }} }}",
         parameters.join(", "),
-        rng.pick(DISCRIMINANTS)
+        pick(rng, DISCRIMINANTS)
     );
     (items, format!("list!({})", arguments.join(", ")))
 }
