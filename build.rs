@@ -36,13 +36,7 @@ fn main() {
     println!("cargo:rerun-if-changed={}", source_root.display());
     println!("cargo:rerun-if-changed={}", include_root.display());
 
-    // The lexer is the stand-in host of the C++ tests, not part of the library.
-    let lexer_dir = source_root.join("lex");
-    let sources: Vec<&PathBuf> = files
-        .iter()
-        .filter(|file| file.extension().is_some_and(|ext| ext == "cpp"))
-        .filter(|file| !file.starts_with(&lexer_dir))
-        .collect();
+    let sources: Vec<&PathBuf> = files.iter().filter(|file| file.extension().is_some_and(|ext| ext == "cpp")).collect();
     if sources.is_empty() {
         fail(&format!("no C++ sources found under {}", source_root.display()));
     }
