@@ -1,12 +1,15 @@
 //! Compiles the C++ core (everything under core/src) into a static archive
 //! and links it, with no build dependencies. The compiler, flags, archiver
 //! and C++ runtime follow the target and the variables Rust users know from
-//! the ecosystem's C/C++ build tooling (`build/toolchain.rs`).
+//! the ecosystem's C/C++ build tooling (`build/toolchain.rs`); a probe then
+//! proves that the result is a library the compiler can load.
 
 #[path = "build/compile.rs"]
 mod compile;
 #[path = "build/process.rs"]
 mod process;
+#[path = "build/runtime_probe.rs"]
+mod runtime_probe;
 #[path = "build/toolchain.rs"]
 mod toolchain;
 
@@ -74,6 +77,7 @@ fn main() {
 
     compile::compile_all(&toolchain, &[&include_root, &source_root], &jobs);
     compile::archive(&toolchain, &out_dir.join(toolchain.style.archive_file_name(ARCHIVE_NAME)), &jobs);
+    runtime_probe::check(&toolchain, &triple, ARCHIVE_NAME, &out_dir);
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
     println!("cargo:rustc-link-lib=static={ARCHIVE_NAME}");
