@@ -3,8 +3,9 @@
 use std::io::{self, Write};
 use std::process::{Command, Output};
 
-pub fn run(command: &mut Command, program: &str) -> Output {
-    command.output().unwrap_or_else(|error| fail(&format!("cannot run `{program}`: {error}")))
+/// Runs `command` to its end; `hint` says what to do when it cannot start.
+pub fn run(command: &mut Command, program: &str, hint: &str) -> Output {
+    command.output().unwrap_or_else(|error| fail(&format!("cannot run `{program}`: {error}. {hint}")))
 }
 
 pub fn check(program: &str, output: Output) {

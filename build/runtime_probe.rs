@@ -55,7 +55,7 @@ pub fn check(toolchain: &Toolchain, triple: &str, archive_name: &str, out_dir: &
     // Linked dynamically, as a proc macro always is.
     command.args(["-C", "target-feature=-crt-static"]);
     command.arg(dir.join("main.rs"));
-    let output = run(&mut command, &rustc.to_string_lossy());
+    let output = run(&mut command, &rustc.to_string_lossy(), "Cargo names rustc in RUSTC.");
     let log = dir.join("link.log");
     let _ = fs::write(&log, [output.stdout.as_slice(), output.stderr.as_slice()].concat());
     if !output.status.success() {
