@@ -1,30 +1,38 @@
-//! Compiles the C++ core into a static archive and links it, with no build
-//! dependencies: the system compiler ($CXX, else c++) and archiver ($AR, else
-//! ar) do the work, one compiler process per source, run in parallel.
+//! Compiles the C++ core (everything under core/src) into a static archive
+//! and links it, with no build dependencies. The compiler, flags, archiver
+//! and C++ runtime follow the target and the variables Rust users know from
+//! the ecosystem's C/C++ build tooling (`build/toolchain.rs`); a probe then
+//! proves that the result is a library the compiler can load.
+
+#[path = "build/compile.rs"]
+mod compile;
+#[path = "build/process.rs"]
+mod process;
+#[path = "build/runtime_probe.rs"]
+mod runtime_probe;
+#[path = "build/toolchain.rs"]
+mod toolchain;
 
 use std::env;
 use std::fs;
-use std::io::{self, Write};
 use std::path::{Path, PathBuf};
-use std::process::{Command, Output};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
 use std::thread;
+
+use compile::Job;
+use process::fail;
+use toolchain::Target;
 
 const ARCHIVE_NAME: &str = "tarnel_core";
 
 fn main() {
-    let manifest_dir = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR"));
-    let out_dir = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
+    let manifest_dir = PathBuf::from(cargo_var("CARGO_MANIFEST_DIR"));
+    let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let core = manifest_dir.join("core");
     let source_root = core.join("src");
     let include_root = core.join("include");
 
     println!("cargo:rerun-if-changed=build.rs");
-    for variable in ["CXX", "CXXFLAGS", "AR"] {
-        println!("cargo:rerun-if-env-changed={variable}");
-    }
-
+    println!("cargo:rerun-if-changed={}", manifest_dir.join("build").display());
     let mut files = Vec::new();
     collect_files(&source_root, &mut files);
     collect_files(&include_root, &mut files);
@@ -36,50 +44,55 @@ fn main() {
     println!("cargo:rerun-if-changed={}", source_root.display());
     println!("cargo:rerun-if-changed={}", include_root.display());
 
-    // The lexer is the stand-in host of the C++ tests, not part of the library.
-    let lexer_dir = source_root.join("lex");
-    let sources: Vec<&PathBuf> = files
-        .iter()
-        .filter(|file| file.extension().is_some_and(|ext| ext == "cpp"))
-        .filter(|file| !file.starts_with(&lexer_dir))
-        .collect();
-    if sources.is_empty() {
-        fail(&format!("no C++ sources found under {}", source_root.display()));
+    let triple = cargo_var("TARGET");
+    let features = env::var("CARGO_CFG_TARGET_FEATURE").unwrap_or_default();
+    let (os, target_env, vendor) = (cfg("OS"), cfg("ENV"), cfg("VENDOR"));
+    let target = Target {
+        triple: &triple,
+        os: &os,
+        env: &target_env,
+        vendor: &vendor,
+        crt_static: features.split(',').any(|feature| feature == "crt-static"),
+    };
+    let cpus = thread::available_parallelism().map_or(1, |n| n.get());
+    let toolchain = toolchain::choose(&target, &|name| env::var(name).ok(), cpus);
+    for variable in &toolchain.read {
+        println!("cargo:rerun-if-env-changed={variable}");
     }
 
-    let compiler = env::var("CXX").unwrap_or_else(|_| "c++".to_owned());
-    let mut flags: Vec<String> =
-        ["-std=c++20", "-fPIC", "-fvisibility=hidden", "-O2"].iter().map(|flag| flag.to_string()).collect();
-    flags.push(format!("-I{}", include_root.display()));
-    flags.push(format!("-I{}", source_root.display()));
-    if let Ok(extra) = env::var("CXXFLAGS") {
-        flags.extend(extra.split_whitespace().map(str::to_owned));
-    }
-
-    let jobs: Vec<(PathBuf, PathBuf)> = sources
+    let jobs: Vec<Job> = files
         .iter()
+        .filter(|file| file.starts_with(&source_root) && file.extension().and_then(|ext| ext.to_str()) == Some("cpp"))
         .map(|source| {
             let relative = source.strip_prefix(&source_root).expect("sources lie under core/src");
             // Flatten the relative path so that equal file names in two folders do not collide.
-            let object_name = relative.to_string_lossy().replace(['/', '\\'], "__") + ".o";
-            ((*source).clone(), out_dir.join(object_name))
+            let name = relative.to_string_lossy().replace(['/', '\\'], "__");
+            let object = out_dir.join(format!("{name}.{}", toolchain.style.object_suffix()));
+            Job { source: source.clone(), object }
         })
         .collect();
+    if jobs.is_empty() {
+        fail(&format!("no C++ sources found under {}", source_root.display()));
+    }
 
-    compile_all(&compiler, &flags, &jobs);
-
-    let archive = out_dir.join(format!("lib{ARCHIVE_NAME}.a"));
-    // `ar` appends to an existing archive; start afresh so removed sources leave no objects behind.
-    let _ = fs::remove_file(&archive);
-    let archiver = env::var("AR").unwrap_or_else(|_| "ar".to_owned());
-    let mut command = Command::new(&archiver);
-    command.arg("crs").arg(&archive);
-    command.args(jobs.iter().map(|(_, object)| object));
-    check(&archiver, run(&mut command, &archiver));
+    compile::compile_all(&toolchain, &[&include_root, &source_root], &jobs);
+    compile::archive(&toolchain, &out_dir.join(toolchain.style.archive_file_name(ARCHIVE_NAME)), &jobs);
+    runtime_probe::check(&toolchain, &triple, ARCHIVE_NAME, &out_dir);
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
     println!("cargo:rustc-link-lib=static={ARCHIVE_NAME}");
-    println!("cargo:rustc-link-lib=dylib=stdc++");
+    if let Some(runtime) = &toolchain.runtime {
+        println!("cargo:rustc-link-lib=dylib={runtime}");
+    }
+}
+
+fn cargo_var(name: &str) -> String {
+    env::var(name).unwrap_or_else(|_| fail(&format!("{name} is not set: cargo sets it for a build script")))
+}
+
+/// A `CARGO_CFG_TARGET_*` value; empty where the target has none.
+fn cfg(key: &str) -> String {
+    env::var(format!("CARGO_CFG_TARGET_{key}")).unwrap_or_default()
 }
 
 fn collect_files(root: &Path, files: &mut Vec<PathBuf>) {
@@ -96,60 +109,4 @@ fn collect_files(root: &Path, files: &mut Vec<PathBuf>) {
             }
         }
     }
-}
-
-/// Runs one compiler process per source, as many at a time as there are CPUs.
-fn compile_all(compiler: &str, flags: &[String], jobs: &[(PathBuf, PathBuf)]) {
-    let workers = thread::available_parallelism().map_or(4, |n| n.get()).min(jobs.len());
-    let next = AtomicUsize::new(0);
-    let failures = Mutex::new(Vec::new());
-    thread::scope(|scope| {
-        for _ in 0..workers {
-            scope.spawn(|| loop {
-                let index = next.fetch_add(1, Ordering::Relaxed);
-                let Some((source, object)) = jobs.get(index) else { break };
-                let mut command = Command::new(compiler);
-                command.args(flags).arg("-c").arg(source).arg("-o").arg(object);
-                let output = run(&mut command, compiler);
-                if !output.status.success() {
-                    failures.lock().unwrap().push((source.clone(), output));
-                }
-            });
-        }
-    });
-    let failures = failures.into_inner().unwrap();
-    if let Some((source, output)) = failures.first() {
-        for (_, output) in &failures {
-            show(output);
-        }
-        fail(&format!(
-            "{compiler} failed on {} source(s), first {} ({})",
-            failures.len(),
-            source.display(),
-            output.status
-        ));
-    }
-}
-
-fn run(command: &mut Command, program: &str) -> Output {
-    command.output().unwrap_or_else(|error| fail(&format!("cannot run `{program}`: {error}")))
-}
-
-fn check(program: &str, output: Output) {
-    if !output.status.success() {
-        show(&output);
-        fail(&format!("`{program}` failed ({})", output.status));
-    }
-}
-
-fn show(output: &Output) {
-    // Cargo prints a failed build script's output, so the compiler's own
-    // diagnostics reach the user unchanged.
-    let _ = io::stderr().write_all(&output.stdout);
-    let _ = io::stderr().write_all(&output.stderr);
-}
-
-fn fail(message: &str) -> ! {
-    eprintln!("error: {message}");
-    std::process::exit(1);
 }

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "lex/lexer.hpp"
 #include "reply_check.hpp"
+#include "standin/lexer.hpp"
 
 namespace {
 

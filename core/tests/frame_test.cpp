@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/token_sink.hpp"
-#include "lex/lexer.hpp"
-#include "lex/printer.hpp"
 #include "stand_in_host.hpp"
+#include "standin/lexer.hpp"
+#include "standin/printer.hpp"
 #include "syntax/parse_stream.hpp"
 #include "tarnel/tarnel.h"
 

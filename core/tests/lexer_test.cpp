@@ -1,7 +1,7 @@
 // The stand-in lexer against what the compiler hands a macro, written as the
 // printer renders it. Expected texts were checked against rustc's own
 // proc_macro token streams for the same input.
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "lex/printer.hpp"
 #include "stand_in_host.hpp"
+#include "standin/printer.hpp"
 
 namespace {
 

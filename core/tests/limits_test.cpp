@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "../fuzz/reply_check.hpp"
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace {

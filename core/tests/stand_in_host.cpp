@@ -1,7 +1,7 @@
 #include "stand_in_host.hpp"
 
 #include "host/buffer.hpp"
-#include "lex/printer.hpp"
+#include "standin/printer.hpp"
 
 namespace tarnel {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/token.hpp"
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {

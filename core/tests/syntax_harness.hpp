@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "host/token.hpp"
-#include "lex/lexer.hpp"
 #include "stand_in_host.hpp"
+#include "standin/lexer.hpp"
 #include "syntax/error.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/pattern.hpp"

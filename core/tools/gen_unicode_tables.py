@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes core/src/lex/unicode_tables.inc: the code point ranges the stand-in
+"""Writes core/standin/unicode_tables.inc: the code point ranges the stand-in
 lexer and printer need, taken from this Python's Unicode database.
 
   xid_start, xid_continue  identifier characters (non-ASCII part)
@@ -7,7 +7,7 @@ lexer and printer need, taken from this Python's Unicode database.
                            string literal it makes: grapheme extenders and
                            the non-printable (Cc Cf Cs Co Cn Zl Zp Zs but the space)
 
-Run: python3 core/tools/gen_unicode_tables.py > core/src/lex/unicode_tables.inc
+Run: python3 core/tools/gen_unicode_tables.py > core/standin/unicode_tables.inc
 """
 import sys
 import unicodedata

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lex/lexer.hpp"
-#include "lex/printer.hpp"
+#include "standin/lexer.hpp"
+#include "standin/printer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace {

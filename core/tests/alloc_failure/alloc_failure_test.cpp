@@ -10,8 +10,8 @@
 #include <string>
 
 #include "failing_allocator.hpp"
-#include "lex/lexer.hpp"
 #include "reply_check.hpp"
+#include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The character classes and the text escaping the stand-in host shares
-// between its lexer and its printer. Internal to src/lex.
+// between its lexer and its printer. Internal to standin/.
 #pragma once
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel::lex {

@@ -1,7 +1,7 @@
 // Unicode helpers of the stand-in host: UTF-8 decoding, identifier and
 // whitespace classes, and the escaping of string literal values. The range
 // tables are generated (see unicode_tables.inc).
-#include "lex/unicode.hpp"
+#include "standin/unicode.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@ struct CodePointRange {
   char32_t hi;
 };
 
-#include "lex/unicode_tables.inc"
+#include "standin/unicode_tables.inc"
 
 template <std::size_t N>
 bool in_table(const CodePointRange (&table)[N], char32_t c) {

@@ -17,7 +17,7 @@
 // No recursion: nesting lives in an explicit stack. Every byte is looked at
 // a bounded number of times and positions are counted incrementally, so the
 // work is linear in the input.
-#include "lex/lexer.hpp"
+#include "standin/lexer.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "lex/unicode.hpp"
+#include "standin/unicode.hpp"
 
 namespace tarnel::lex {
 

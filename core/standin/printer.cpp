@@ -2,12 +2,12 @@
 // A reply is first resolved into plain tokens (copies looked up in the input,
 // source runs lexed), then every token is written with its spacing and, when
 // asked, its span marker.
-#include "lex/printer.hpp"
+#include "standin/printer.hpp"
 
 #include <cstddef>
 #include <string_view>
 
-#include "lex/unicode.hpp"
+#include "standin/unicode.hpp"
 
 namespace tarnel::lex {
 namespace {
