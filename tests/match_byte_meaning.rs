@@ -184,6 +184,12 @@ const CASES: &[Case] = &[
         body: "t!([u8; 3])",
     },
     Case {
+        name: "type_in_turbofish_behind_a_prefix",
+        ty: "usize",
+        items: "macro_rules! t { ($t:ty) => { DISPATCH(b; b'a' => std::mem::size_of::<Box<&$t>>(), _ => 1) } }",
+        body: "t!(dyn Fn() + Send)",
+    },
+    Case {
         name: "path_called",
         ty: "u32",
         items: "macro_rules! p { ($p:path) => { DISPATCH(b; _ => $p(b) * 2) } }",

@@ -100,8 +100,10 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => if «a || b» { «1 - 2» } else { 0 }", "{ if ( a || b ) { « 1 - 2 » } else { 0 } }"},
       // A lifetime fragment is a label, not an operand.
       {"c, _ => «'a»: loop { break «'a» 1 }", "{ « 'a » : loop { break « 'a » 1 } }"},
-      // The type of a cast stays one type: `<` compares.
+      // The type of a cast stays one type, so `<` compares.
       {"c, _ => c as «u8» < 100", "{ c as ( u8 ) < 100 }"},
+      // So does a type behind `&`; elsewhere a type fragment is bounded anyway.
+      {"c, _ => f::<&«dyn A + B», «u8»>()", "{ f ::<& ( dyn A + B ) , « u8 » > ( ) }"},
       // A macro call in braces that begins a block would end a statement
       // there, unless `.` or `?` follows.
       {"c, _ => seven!{} * 2", "{ ( seven ! { } * 2 ) }"},

@@ -192,8 +192,6 @@ class ExprParser {
         if (binary_op(in_, op) && op.precedence >= level_min) {
           if (op.kind == ExprKind::Cast) {
             in_.advance_raw();
-            // `x as $t < y` compares only while `$t` stays one type.
-            if (next_is_open(in_, Delimiter::None)) in_.keep_grouped(in_.peek_raw_index());
             skip_type(in_, nesting_, /*allow_plus=*/false);
             lhs = make(ExprKind::Cast, lhs.begin, in_.position());
             lhs_is_comparison = false;
@@ -746,6 +744,7 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
   Expr body = finish_top(in, parser.parse(), nesting);
   // The compiler's statement reader goes on after the call only at `.` or `?`.
   std::uint32_t after = parser.braced_macro_end();
+  // Past the ends of invisible groups the call closes.
   while (after < body.end && in.token(after).kind == TokenKind::Close) ++after;
   if (after != npos && after < body.end) {
     const Token& next = in.token(after);

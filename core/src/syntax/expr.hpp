@@ -80,8 +80,9 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting);
 
 // Both parses note in the stream's ParseNotes every invisible group they read
 // as an operand whose contents are more than a literal or a path, and every
-// one they read as the type of a cast: spliced into a new stream, the
-// compiler would read such a group's tokens as if it were not there.
+// one they read as a type behind `&` or `*const` or where no `+` may follow
+// (as in a cast): spliced into a new stream, the compiler would read such a
+// group's tokens as if it were not there.
 
 // Block-like expressions end an arm without a comma: blocks (also `unsafe`,
 // `const` and labeled ones), `if`, `match`, loops and `try` blocks. Not

@@ -32,9 +32,9 @@ struct Leftovers {
 // stream entered from it.
 struct ParseNotes {
   Leftovers leftovers;
-  // Invisible groups read as one operand, or as the type of a cast, whose
-  // contents would read differently spliced into the tokens around them. A
-  // copy into a new stream must keep them grouped. In no particular order.
+  // Invisible groups read as one operand or one type whose contents would
+  // read differently spliced into the tokens around them. A copy into a new
+  // stream must keep them grouped. In no particular order.
   std::vector<std::uint32_t> grouped;
 };
 

@@ -80,6 +80,7 @@ void skip_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
 
 void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
   NestingGuard guard(nesting, in);
+  bool prefixed = false;
   for (;;) {
     if (next_is_punct(in, '&')) {
       in.advance_raw();
@@ -92,10 +93,14 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
     } else {
       break;
     }
+    prefixed = true;
   }
   const Token* t = in.peek_raw();
   if (t == nullptr) in.fail_expected("a type");
   if (t->kind == TokenKind::Open) {
+    // A `$t:ty` fragment behind `&` or `*const`, or where no `+` may follow
+    // (`x as $t < y`), binds as one type only while it stays grouped.
+    if (t->delimiter == Delimiter::None && (prefixed || !allow_plus)) in.keep_grouped(in.peek_raw_index());
     in.advance_raw();
     return;
   }
