@@ -15,17 +15,11 @@ macro_rules! keyword_set {
         mod $set {
             tarnel_macros::_tarnel_internal_max_len!($($keyword)*);
 
-            /// Whether `word` is one of the keywords in any ASCII case,
-            /// lowered into a buffer that every keyword fits in.
-            pub fn contains(word: &str) -> bool {
-                if word.len() > MAX_LENGTH {
-                    return false;
-                }
-                let mut buffer = [0u8; MAX_LENGTH];
-                let lowered = &mut buffer[..word.len()];
-                lowered.copy_from_slice(word.as_bytes());
-                lowered.make_ascii_lowercase();
-                [$($keyword),*].iter().any(|keyword| keyword.as_bytes() == &*lowered)
+            pub const KEYWORDS: &[&str] = &[$($keyword),*];
+
+            /// The stack buffer that any of the keywords fits in.
+            pub fn buffer() -> [u8; MAX_LENGTH] {
+                [0; MAX_LENGTH]
             }
         }
     };
@@ -35,7 +29,8 @@ keyword_set!(size_unit: "byte" "kibibyte" r"mebibyte");
 
 pub fn check() {
     assert_eq!(keywords::LONGEST, 6);
-    assert!(size_unit::contains("KibiByte"));
-    assert!(!size_unit::contains("gibibyte"));
-    assert!(!size_unit::contains("an-overly-long-word"));
+    // `MAX_LENGTH` is visible here, in the parent of the invoking module.
+    assert_eq!(size_unit::MAX_LENGTH, 8);
+    assert_eq!(size_unit::buffer().len(), 8);
+    assert_eq!(size_unit::KEYWORDS.len(), 3);
 }
