@@ -126,7 +126,9 @@
 //! lowercase string literals (ordinary or raw) and `_` placeholders, without
 //! separators, it declares `pub(super) const MAX_LENGTH: usize`, the greatest byte length
 //! among the strings, for sizing a stack buffer that any of the words fits
-//! in. A string holding an ASCII capital letter is an error at that literal.
+//! in. A string holding an ASCII capital letter is an error at that literal
+//! ("must be ASCII-lowercase"); any other token is an error at that token
+//! ("expected string literal").
 //!
 //! ```
 //! mod keywords {
