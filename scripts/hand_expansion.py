@@ -119,8 +119,20 @@ def case_table(patterns):
     return table, binding
 
 
-def expansion(discriminant, arms, indent=""):
-    """The block `match_byte!` expands to, as formatted source text."""
+def arm_body(body):
+    """An arm's body as a `match` arm is written: a block as it is, an
+    expression followed by its comma."""
+    return body if body.startswith("{") else body + ","
+
+
+def expansion(discriminant, arms, indent="", by_hand=False):
+    """The block `match_byte!` expands to, as formatted source text.
+
+    By default each body is written as the macro emits it, inside one more
+    pair of braces. With `by_hand`, as a user writing the expansion would
+    write it: each arm's body as in a plain `match`, so a block body keeps
+    its one pair of braces, the same meaning without the lints that the
+    doubled pair draws from rustc when the user writes it."""
     table, binding = case_table([pattern for pattern, _ in arms])
     inner = indent + "    "
     lines = ["{", f"{inner}enum Case {{"]
@@ -136,7 +148,8 @@ def expansion(discriminant, arms, indent=""):
         index = binding
     lines.append(f"{inner}match __CASES[{index} as usize] {{")
     for n, (_, body) in enumerate(arms, start=1):
-        lines.append(f"{inner}    Case::Case{n} => {{ {body} }},")
+        written = arm_body(body) if by_hand else f"{{ {body} }},"
+        lines.append(f"{inner}    Case::Case{n} => {written}")
     lines += [f"{inner}}}", f"{indent}}}"]
     return "\n".join(lines)
 
@@ -146,8 +159,7 @@ def plain_match(discriminant, arms, indent=""):
     lines = [f"match {discriminant} {{"]
     for pattern, body in arms:
         pattern = re.sub(r"\.\.(?!=)", "..=", pattern)
-        comma = "" if body.startswith("{") else ","
-        lines.append(f"{indent}    {pattern} => {body}{comma}")
+        lines.append(f"{indent}    {pattern} => {arm_body(body)}")
     lines.append(f"{indent}}}")
     return "\n".join(lines)
 

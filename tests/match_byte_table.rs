@@ -10,8 +10,6 @@
     clippy::match_overlapping_arm,
     clippy::manual_range_patterns
 )]
-// The expansion wraps a block body in a block of its own.
-#![allow(unused_braces)]
 // The documented usage names its binding `foo`.
 #![allow(clippy::disallowed_names)]
 

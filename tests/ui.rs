@@ -11,6 +11,9 @@
 //!     continuation lines of a multi-line message, indented
 //! ```
 //!
+//! A fixture is compiled as edition 2021 unless its first line names another,
+//! as `// edition: 2015`.
+//!
 //! Run with `TARNEL_BLESS=1` to rewrite the expected files after a deliberate change.
 
 mod common;
@@ -64,9 +67,11 @@ fn main() -> ExitCode {
 fn diagnostics(library: &Path, case: &Path) -> String {
     let out = Path::new(env!("CARGO_TARGET_TMPDIR")).join("ui");
     fs::create_dir_all(&out).expect("the scratch folder is writable");
+    let source = fs::read_to_string(case).expect("the fixture is readable");
     let output = Command::new(common::rustc())
         .current_dir(case.parent().unwrap())
-        .args(["--edition", "2021", "--crate-type", "lib", "--emit", "metadata", "--error-format", "json"])
+        .args(["--edition", edition(&source)])
+        .args(["--crate-type", "lib", "--emit", "metadata", "--error-format", "json"])
         .arg("--extern")
         .arg(format!("tarnel_macros={}", library.display()))
         .arg("-L")
@@ -86,6 +91,11 @@ fn diagnostics(library: &Path, case: &Path) -> String {
         render(&diagnostic, &mut rendered);
     }
     rendered
+}
+
+/// The edition the fixture's first line asks for, 2021 by default.
+fn edition(source: &str) -> &str {
+    source.lines().next().and_then(|line| line.strip_prefix("// edition: ")).map_or("2021", str::trim)
 }
 
 fn render(diagnostic: &json::Value, out: &mut String) {
