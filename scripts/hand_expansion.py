@@ -142,9 +142,9 @@ def expansion(discriminant, arms, indent="", by_hand=False):
         lines.append(inner + "    " + " ".join(f"Case::Case{case}," for case in table[row : row + 8]))
     lines.append(f"{inner}];")
     if binding is None:
-        index = discriminant
+        index = f"{{ let __byte: u8 = {discriminant}; __byte }}"
     else:
-        lines.append(f"{inner}let {binding} = {discriminant};")
+        lines.append(f"{inner}let {binding}: u8 = {discriminant};")
         index = binding
     lines.append(f"{inner}match __CASES[{index} as usize] {{")
     for n, (_, body) in enumerate(arms, start=1):

@@ -24,12 +24,18 @@ std::string cases(CaseOf case_of, bool spans = false) {
   return out + " ] ;" + cs;
 }
 
+// `match __CASES [...]` for a byte expression without a binding.
+std::string index(const std::string& byte) {
+  return "match __CASES [ { let __byte : u8 = " + byte + " ; __byte } as usize ] ";
+}
+
 unsigned worked_example_case(unsigned b) { return b == '-' ? 2 : (b >= '0' && b <= '9') ? 1 : 3; }
 
 TEST(Expansion, WorkedExampleWithoutBinding) {
   EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } _ => { other() }"),
-            "{ enum Case { Case1 = 1isize , Case2 = 2isize , Case3 = 3isize } " + cases(worked_example_case) +
-                " match __CASES [ c as usize ] { Case :: Case1 => { { digit ( ) } } , "
+            "{ enum Case { Case1 = 1isize , Case2 = 2isize , Case3 = 3isize } " + cases(worked_example_case) + " " +
+                index("c") +
+                "{ Case :: Case1 => { { digit ( ) } } , "
                 "Case :: Case2 => { { minus ( ) } } , Case :: Case3 => { { other ( ) } } } }");
 }
 
@@ -39,7 +45,7 @@ TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
             "{@cs enum@cs Case@cs {@cs Case1@1:4/cs =@cs 1isize@cs ,@cs Case2@1:31/cs =@cs 2isize@cs ,@cs "
             "Case3@1:51/cs =@cs 3isize@cs } " +
                 cases(worked_example_case, true) +
-                " let@cs x@1:51 =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
+                " let@cs x@1:51 :@cs u8@cs =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
                 "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
                 "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
                 "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
@@ -54,27 +60,24 @@ std::string tail(const std::string& input) {
 
 TEST(Expansion, DiscriminantAndBodies) {
   struct Case {
-    const char* input;
-    const char* tail;
+    std::string input;
+    std::string tail;
   };
   const Case cases[] = {
       // Bodies go inside one more brace group; input commas leave no trace.
-      {"c, _ => f(),", "match __CASES [ c as usize ] { Case :: Case1 => { f ( ) } } }"},
-      {"c, b'a' => {}, _ => {},",
-       "match __CASES [ c as usize ] { Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
-      {"c,", "match __CASES [ c as usize ] { } }"},
-      // Operands that bind at least as tightly as `as` stand bare.
-      {"f(x).0, _ => 1", "match __CASES [ f ( x ) . 0 as usize ] { Case :: Case1 => { 1 } } }"},
-      {"-x, _ => 1", "match __CASES [ - x as usize ] { Case :: Case1 => { 1 } } }"},
-      {"«c», _ => 1", "match __CASES [ « c » as usize ] { Case :: Case1 => { 1 } } }"},
-      {"S { b: 1 }.b, _ => 1", "match __CASES [ S { b : 1 } . b as usize ] { Case :: Case1 => { 1 } } }"},
-      // Looser operators are parenthesized, so the cast covers the whole byte expression.
-      {"c | 0x20, _ => 1", "match __CASES [ ( c | 0x20 ) as usize ] { Case :: Case1 => { 1 } } }"},
-      {"1 + x, _ => 1", "match __CASES [ ( 1 + x ) as usize ] { Case :: Case1 => { 1 } } }"},
-      {"«1 + x», _ => 1", "match __CASES [ ( 1 + x ) as usize ] { Case :: Case1 => { 1 } } }"},
-      // With a binding the whole expression is stored first.
-      {"1 + x, y => y", "let y = 1 + x ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
-      {"c, ref mut y => 0", "let y = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+      {"c, _ => f(),", index("c") + "{ Case :: Case1 => { f ( ) } } }"},
+      {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
+      {"c,", index("c") + "{ } }"},
+      // The byte expression is stored as a `u8` first, so any operator goes
+      // under the cast.
+      {"f(x).0, _ => 1", index("f ( x ) . 0") + "{ Case :: Case1 => { 1 } } }"},
+      {"«c», _ => 1", index("« c »") + "{ Case :: Case1 => { 1 } } }"},
+      {"S { b: 1 }.b, _ => 1", index("S { b : 1 } . b") + "{ Case :: Case1 => { 1 } } }"},
+      {"c | 0x20, _ => 1", index("c | 0x20") + "{ Case :: Case1 => { 1 } } }"},
+      {"«1 + x», _ => 1", index("( 1 + x )") + "{ Case :: Case1 => { 1 } } }"},
+      // With a binding the whole expression is stored under its name.
+      {"1 + x, y => y", "let y : u8 = 1 + x ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
+      {"c, ref mut y => 0", "let y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
   };
   for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
 }
@@ -114,10 +117,9 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => seven!{}", "{ seven ! { } }"},
       {"c, _ => seven!() * 2", "{ seven ! ( ) * 2 }"},
       {"c, _ => 1 + seven!{}", "{ 1 + seven ! { } }"},
-      // The discriminant: one pair of parentheses for the cast, one per fragment.
-      {"«c ^ d» >> 1, _ => 1", "[ ( ( c ^ d ) >> 1 ) as usize ]"},
-      {"«c ^ d», _ => 1", "[ ( c ^ d ) as usize ]"},
-      {"«c ^ d» >> 1, x => x", "let x = ( c ^ d ) >> 1 ;"},
+      // The discriminant.
+      {"«c ^ d» >> 1, _ => 1", "let __byte : u8 = ( c ^ d ) >> 1 ;"},
+      {"«c ^ d» >> 1, x => x", "let x : u8 = ( c ^ d ) >> 1 ;"},
   };
   for (const Case& c : cases) {
     std::string printed = expand(c.input);
@@ -127,8 +129,7 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
 
 TEST(Expansion, VariantsAndTablePaths) {
   // No arms: an empty enum, every entry Case0, which the compiler then refuses.
-  EXPECT_EQ(expand("c,"),
-            "{ enum Case { } " + cases([](unsigned) { return 0u; }) + " match __CASES [ c as usize ] { } }");
+  EXPECT_EQ(expand("c,"), "{ enum Case { } " + cases([](unsigned) { return 0u; }) + " " + index("c") + "{ } }");
   // Ten arms: two-digit case numbers; the arms after `_` get variants but no entries.
   std::string ten = "c, b'a' => 1, _ => 2,";
   for (int i = 3; i <= 10; ++i) ten += " b'b' => " + std::to_string(i) + ",";

@@ -56,13 +56,12 @@ const char* kind_name(ExprKind kind) {
   return "?";
 }
 
-// "Kind[ loose][ literal=TEXT]: EXPR TEXT / REST"
+// "Kind[ literal=TEXT]: EXPR TEXT / REST"
 std::string read(const std::string& source, bool allow_struct = true) {
   Harness h(source);
   return tarnel::testing::outcome(h, [&](Harness& h) {
     tarnel::syntax::Expr e = tarnel::syntax::parse_expr(h.in(), allow_struct);
     std::string out = kind_name(e.kind);
-    if (e.looser_than_cast) out += " loose";
     if (e.literal != tarnel::syntax::npos) out += " literal=" + h.text(e.literal, e.literal + 1);
     return out + ": " + h.text(e.begin, e.end) + " / " + h.rest();
   });
@@ -77,20 +76,20 @@ struct Case {
 // the comma inside closure parameters, generic arguments or groups must not.
 TEST(Expr, EndsAtTheTopLevelComma) {
   const Case cases[] = {
-      {"|a, b| a + b, x", "Closure loose: |a, b| a + b / , x"},
-      {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Closure loose: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
+      {"|a, b| a + b, x", "Closure: |a, b| a + b / , x"},
+      {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Closure: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
       {"f::<A, B>(), x", "Call: f::<A, B>() / , x"},
       {"x as Vec<A, B>, y", "Cast: x as Vec<A, B> / , y"},
       {"x as HashMap<A, Vec<B>>, y", "Cast: x as HashMap<A, Vec<B>> / , y"},
-      {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Closure loose: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
-      {"|| -> Vec<A, B> { x }, y", "Closure loose: || -> Vec<A, B> { x } / , y"},
-      {"move |x| x || y, z", "Closure loose: move |x| x || y / , z"},
-      {"async move || x, y", "Closure loose: async move || x / , y"},
+      {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Closure: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
+      {"|| -> Vec<A, B> { x }, y", "Closure: || -> Vec<A, B> { x } / , y"},
+      {"move |x| x || y, z", "Closure: move |x| x || y / , z"},
+      {"async move || x, y", "Closure: async move || x / , y"},
       {"<T as Trait<A, B>>::f(x), y", "Call: <T as Trait<A, B>>::f(x) / , y"},
       {"x.f::<T, U>(a, b).await?, y", "Try: x.f::<T, U>(a, b).await? / , y"},
       {"S { a: 1, b }, x", "Struct: S { a: 1, b } / , x"},
       {"m!(a, b), x", "Macro: m!(a, b) / , x"},
-      {"m! { a, b } - 1, x", "Binary loose: m! { a, b } - 1 / , x"},
+      {"m! { a, b } - 1, x", "Binary: m! { a, b } - 1 / , x"},
       {"x as fn(A, B) -> C, y", "Cast: x as fn(A, B) -> C / , y"},
       {"x as Box<dyn Fn(A, B) -> C + Send>, y", "Cast: x as Box<dyn Fn(A, B) -> C + Send> / , y"},
   };
@@ -99,12 +98,12 @@ TEST(Expr, EndsAtTheTopLevelComma) {
 
 TEST(Expr, OperatorsAndKinds) {
   const Case cases[] = {
-      {"a = b = c, x", "Assign loose: a = b = c / , x"},
-      {"x <<= 1, y", "CompoundAssign loose: x <<= 1 / , y"},
-      {"a < b && c > d, x", "Binary loose: a < b && c > d / , x"},
-      {"a | b || c, x", "Binary loose: a | b || c / , x"},
-      {"x as u8 + 1, y", "Binary loose: x as u8 + 1 / , y"},
-      {"x as usize <= y, z", "Binary loose: x as usize <= y / , z"},
+      {"a = b = c, x", "Assign: a = b = c / , x"},
+      {"x <<= 1, y", "CompoundAssign: x <<= 1 / , y"},
+      {"a < b && c > d, x", "Binary: a < b && c > d / , x"},
+      {"a | b || c, x", "Binary: a | b || c / , x"},
+      {"x as u8 + 1, y", "Binary: x as u8 + 1 / , y"},
+      {"x as usize <= y, z", "Binary: x as usize <= y / , z"},
       {"-x as u8 as i32, y", "Cast: -x as u8 as i32 / , y"},
       {"!*x?, y", "Unary: !*x? / , y"},
       {"&mut x.y, z", "Reference: &mut x.y / , z"},
@@ -113,29 +112,29 @@ TEST(Expr, OperatorsAndKinds) {
       {"&raw, y", "Reference: &raw / , y"},
       {"x.0.1, y", "Field: x.0.1 / , y"},
       {"a[0](1), y", "Call: a[0](1) / , y"},
-      {"a..b, x", "Range loose: a..b / , x"},
-      {"a.., x", "Range loose: a.. / , x"},
-      {"..=b, x", "Range loose: ..=b / , x"},
-      {".., x", "Range loose: .. / , x"},
-      {"0..{ n }, x", "Range loose: 0..{ n } / , x"},
-      {"a..b = c", "Range loose: a..b / = c"},
-      {"x = ..b, y", "Assign loose: x = ..b / , y"},
-      {"return a, b", "Return loose: return a / , b"},
+      {"a..b, x", "Range: a..b / , x"},
+      {"a.., x", "Range: a.. / , x"},
+      {"..=b, x", "Range: ..=b / , x"},
+      {".., x", "Range: .. / , x"},
+      {"0..{ n }, x", "Range: 0..{ n } / , x"},
+      {"a..b = c", "Range: a..b / = c"},
+      {"x = ..b, y", "Assign: x = ..b / , y"},
+      {"return a, b", "Return: return a / , b"},
       {"return, b", "Return: return / , b"},
-      {"break 'a x + 1, y", "Break loose: break 'a x + 1 / , y"},
+      {"break 'a x + 1, y", "Break: break 'a x + 1 / , y"},
       {"continue 'a, y", "Continue: continue 'a / , y"},
-      {"yield x, y", "Yield loose: yield x / , y"},
-      {"become f(), y", "Become loose: become f() / , y"},
-      {"-return x, y", "Unary loose: -return x / , y"},
-      {"a + |x| x + 1, y", "Binary loose: a + |x| x + 1 / , y"},
-      {"_ = x, y", "Assign loose: _ = x / , y"},
+      {"yield x, y", "Yield: yield x / , y"},
+      {"become f(), y", "Become: become f() / , y"},
+      {"-return x, y", "Unary: -return x / , y"},
+      {"a + |x| x + 1, y", "Binary: a + |x| x + 1 / , y"},
+      {"_ = x, y", "Assign: _ = x / , y"},
       {"true, x", "Literal literal=true: true / , x"},
       {"b'a', x", "Literal literal=b'a': b'a' / , x"},
       {"(a, b), x", "Tuple: (a, b) / , x"},
       {"(a), x", "Paren: (a) / , x"},
       {"[1, 2], x", "Array: [1, 2] / , x"},
       {"{ a, b }, x", "Block: { a, b } / , x"},
-      {"#[allow(unused)] x + 1, y", "Binary loose: #[allow(unused)] x + 1 / , y"},
+      {"#[allow(unused)] x + 1, y", "Binary: #[allow(unused)] x + 1 / , y"},
       {"a <- b", "Path: a / <- b"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
@@ -152,7 +151,7 @@ TEST(Expr, BlockLikeExpressionsAreOrdinaryOperandsOutsideArmBodies) {
       {"while let Some(x) = it.next() {}, y", "While: while let Some(x) = it.next() {} / , y"},
       {"for (a, b) in x.iter() {}, y", "For: for (a, b) in x.iter() {} / , y"},
       {"for i in 0.. {}, y", "For: for i in 0.. {} / , y"},
-      {"match x { _ => 1 } - 1, y", "Binary loose: match x { _ => 1 } - 1 / , y"},
+      {"match x { _ => 1 } - 1, y", "Binary: match x { _ => 1 } - 1 / , y"},
       {"unsafe { f() }.x, y", "Field: unsafe { f() }.x / , y"},
       {"const { 1 }, y", "Const: const { 1 } / , y"},
       {"async move {}.await, y", "Await: async move {}.await / , y"},
@@ -163,21 +162,20 @@ TEST(Expr, BlockLikeExpressionsAreOrdinaryOperandsOutsideArmBodies) {
 }
 
 TEST(Expr, StructLiteralsOnlyWhereAllowed) {
-  EXPECT_EQ(read("x == S { a: 1 }, y"), "Binary loose: x == S { a: 1 } / , y");
-  EXPECT_EQ(read("x == S { a: 1 }", /*allow_struct=*/false), "Binary loose: x == S / { a: 1 }");
-  EXPECT_EQ(read("x.. { }", /*allow_struct=*/false), "Range loose: x.. / { }");
+  EXPECT_EQ(read("x == S { a: 1 }, y"), "Binary: x == S { a: 1 } / , y");
+  EXPECT_EQ(read("x == S { a: 1 }", /*allow_struct=*/false), "Binary: x == S / { a: 1 }");
+  EXPECT_EQ(read("x.. { }", /*allow_struct=*/false), "Range: x.. / { }");
   // Inside a group the restriction does not apply; the group is one operand.
   EXPECT_EQ(read("(S {}) {}", /*allow_struct=*/false), "Paren: (S {}) / {}");
 }
 
-// An invisible group is one operand; its contents decide `literal` and
-// whether it binds more loosely than `as`.
+// An invisible group is one operand; its contents decide `literal`.
 TEST(Expr, InvisibleGroups) {
   EXPECT_EQ(read("«b'a'», x"), "Group literal=b'a': «b'a'» / , x");
-  EXPECT_EQ(read("«a + b», x"), "Group loose: «a + b» / , x");
-  EXPECT_EQ(read("«««a = b»»», x"), "Group loose: «««a = b»»» / , x");
+  EXPECT_EQ(read("«a + b», x"), "Group: «a + b» / , x");
+  EXPECT_EQ(read("«««a = b»»», x"), "Group: «««a = b»»» / , x");
   EXPECT_EQ(read("«a».f(), x"), "MethodCall: «a».f() / , x");
-  EXPECT_EQ(read("«a + b» * 2, x"), "Binary loose: «a + b» * 2 / , x");
+  EXPECT_EQ(read("«a + b» * 2, x"), "Binary: «a + b» * 2 / , x");
   EXPECT_EQ(read("«a, b», x"), "Group: «a, b» / , x");
 }
 
@@ -217,11 +215,11 @@ std::string repeat(std::string_view s, std::size_t n) {
 // cut off with a parse error.
 TEST(Expr, LongChainsAndDeepNesting) {
   const std::size_t n = 100000;
-  EXPECT_EQ(read(repeat("a + ", n) + "a, x").substr(0, 12), "Binary loose");
-  EXPECT_EQ(read(repeat("a = ", n) + "a, x").substr(0, 12), "Assign loose");
+  EXPECT_EQ(read(repeat("a + ", n) + "a, x").substr(0, 7), "Binary:");
+  EXPECT_EQ(read(repeat("a = ", n) + "a, x").substr(0, 7), "Assign:");
   EXPECT_EQ(read(repeat("- ", n) + "a, x").substr(0, 5), "Unary");
-  EXPECT_EQ(read(repeat("|x| ", n) + "x, y").substr(0, 13), "Closure loose");
-  EXPECT_EQ(read(repeat("return ", n) + "x, y").substr(0, 12), "Return loose");
+  EXPECT_EQ(read(repeat("|x| ", n) + "x, y").substr(0, 8), "Closure:");
+  EXPECT_EQ(read(repeat("return ", n) + "x, y").substr(0, 7), "Return:");
   EXPECT_EQ(read("x" + repeat(".f()", n) + ", y").substr(0, 10), "MethodCall");
   EXPECT_EQ(read(repeat("(", 1000000) + repeat(")", 1000000) + ", x").substr(0, 5), "Paren");
   EXPECT_EQ(read(repeat("«", 100000) + "1" + repeat("»", 100000) + ", x").substr(0, 17), "Group literal=1: ");

@@ -65,10 +65,16 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
 
   out.source(cases_declaration(table));
 
+  // The byte expression must be a `u8`, as the patterns of a plain `match`
+  // would require: `as usize` alone would take any integer (and a `char`)
+  // and fail at run time on the first value past 255. Stored first, it also
+  // needs no parentheses for the cast.
   const ExprCopy copy(tokens, input.grouped);
   if (binding) {
     out.ident("let");
     out.copy(*binding);
+    out.punct(':');
+    out.ident("u8");
     out.punct('=');
     copy.expr(input.discriminant, out);
     out.punct(';');
@@ -80,8 +86,16 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   if (binding) {
     out.copy(*binding);
   } else {
-    // The cast must apply to the whole byte expression.
-    copy.cast_operand(input.discriminant, out);
+    out.open(Delimiter::Brace);
+    out.ident("let");
+    out.ident("__byte");
+    out.punct(':');
+    out.ident("u8");
+    out.punct('=');
+    copy.expr(input.discriminant, out);
+    out.punct(';');
+    out.ident("__byte");
+    out.close();
   }
   out.ident("as");
   out.ident("usize");

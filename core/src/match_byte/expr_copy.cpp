@@ -8,11 +8,6 @@ bool ExprCopy::keeps_grouped(std::uint32_t open) const {
   return std::binary_search(grouped_.begin(), grouped_.end(), open);
 }
 
-bool ExprCopy::is_one_grouped_fragment(const syntax::Expr& e) const {
-  const Token& first = tokens_[e.begin];
-  return first.is_open(Delimiter::None) && first.partner + 1 == e.end && keeps_grouped(e.begin);
-}
-
 // A group the range cuts is copied by its contents, which then stand in the
 // new stream too.
 void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
@@ -30,16 +25,6 @@ void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
     } else {
       out.copy(i++);
     }
-  }
-}
-
-void ExprCopy::cast_operand(const syntax::Expr& e, TokenSink& out) const {
-  if (e.looser_than_cast && !is_one_grouped_fragment(e)) {
-    out.open(Delimiter::Parenthesis);
-    expr(e, out);
-    out.close();
-  } else {
-    expr(e, out);
   }
 }
 

@@ -23,10 +23,6 @@ class ExprCopy {
   // parentheses.
   void expr(const syntax::Expr& e, TokenSink& out) const;
 
-  // `e` as the operand of a cast: in parentheses unless it binds at least as
-  // tightly as `as`.
-  void cast_operand(const syntax::Expr& e, TokenSink& out) const;
-
   // An arm body as the contents of the generated arm's braces. A block body
   // keeps its braces, which take the call site's hygiene: the lints see the
   // expansion's pair around them, not a pair the user wrote in vain. A body
@@ -35,8 +31,6 @@ class ExprCopy {
 
  private:
   bool keeps_grouped(std::uint32_t open) const;
-  // Whether `e` is one invisible group that the copy puts in parentheses.
-  bool is_one_grouped_fragment(const syntax::Expr& e) const;
 
   const TokenList& tokens_;
   const std::vector<std::uint32_t>& grouped_;

@@ -88,24 +88,11 @@ bool binary_op(const ParseStream& in, BinaryOp& op) {
   return false;
 }
 
-bool looser_kind(ExprKind kind) {
-  switch (kind) {
-    case ExprKind::Binary:
-    case ExprKind::Range:
-    case ExprKind::Assign:
-    case ExprKind::CompoundAssign:
-    case ExprKind::Closure:
-    case ExprKind::Let: return true;
-    default: return false;
-  }
-}
-
 Expr make(ExprKind kind, std::uint32_t begin, std::uint32_t end) {
   Expr e;
   e.kind = kind;
   e.begin = begin;
   e.end = end;
-  e.looser_than_cast = looser_kind(kind);
   return e;
 }
 
@@ -227,16 +214,8 @@ class ExprParser {
 
   Expr reduce(const Frame& frame, const Expr& right) const {
     Expr e = make(frame.kind, frame.begin, right.end);
-    if (frame.kind == ExprKind::Return || frame.kind == ExprKind::Break || frame.kind == ExprKind::Yield ||
-        frame.kind == ExprKind::Become) {
-      e.looser_than_cast = true;  // they carry a value
-    }
-    if (frame.wrapped) {
-      // `-return x` and `&|x| x` still run to the end of the expression.
-      bool looser = e.looser_than_cast;
-      e = wrap(frame.wrap_kind, frame.wrap_begin, e);
-      e.looser_than_cast = looser;
-    }
+    // `-return x` and `&|x| x` still run to the end of the expression.
+    if (frame.wrapped) e = wrap(frame.wrap_kind, frame.wrap_begin, e);
     return e;
   }
 
@@ -786,7 +765,6 @@ Expr group_expr(const ParseStream& in, std::uint32_t open) {
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
   Expr result = make(ExprKind::Group, open, in.token(open).partner + 1);
   Expr contents = group_contents(in, open, nesting);
-  result.looser_than_cast = contents.looser_than_cast;
   if (contents.kind == ExprKind::Literal) result.literal = contents.literal;
   return result;
 }

@@ -59,10 +59,6 @@ struct Expr {
   // For a literal expression: the literal token, looking through invisible
   // groups that hold nothing but it; otherwise npos.
   std::uint32_t literal = npos;
-  // The outermost operator binds more loosely than `as` (binary operators,
-  // ranges, assignments, closures, `return`/`break`/`yield`/`become` with a
-  // value, `let`), looking through invisible groups.
-  bool looser_than_cast = false;
   // An arm body that begins with a macro call in braces and goes on past it
   // (not with `.` or `?`): as the first thing in a block, the compiler would
   // end a statement after the call.
@@ -90,7 +86,7 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting);
 bool is_block_like(ExprKind kind);
 
 // The expression an invisible group at raw `open` stands for: kind Group,
-// with `literal` and `looser_than_cast` taken from its contents.
+// with `literal` taken from its contents.
 Expr group_expr(const ParseStream& in, std::uint32_t open);
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting);
 

@@ -78,7 +78,7 @@ pub fn check() {
     assert_eq!(magnitude!(b'a', -5_i32), 5);
     assert!(!small_as!(0xc8_u8, u32));
     assert!(small_as!(0x20_u8, u16));
-    assert_eq!(halved!(0x80_u8 | 3), 0x41);
-    assert_eq!(halved_class!(0x80_u8 | 3), 0);
+    assert_eq!(halved!(0x80 | 3), 0x41);
+    assert_eq!(halved_class!(0x80 | 3), 0);
     assert_eq!([braced_macro_first(b'7'), braced_macro_first(b'8')], [14, 7]);
 }
