@@ -11,6 +11,10 @@
 //! the median of the per-round ratios to the plain `match`, so a drift in the
 //! machine's speed during the run cancels out.
 
+// Benchmarks build with the current stable Rust only, not with the oldest
+// release the crate supports, and `std::hint::black_box` is newer than that.
+#![allow(clippy::incompatible_msrv)]
+
 mod support;
 
 #[allow(dead_code)] // the example's module, of which the benchmark uses a part

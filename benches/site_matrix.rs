@@ -10,6 +10,10 @@
 //! `match_byte!` / plain `match` (below 1: the macro is faster), the two run
 //! back to back in alternating order within each round.
 
+// Benchmarks build with the current stable Rust only, not with the oldest
+// release the crate supports, and `std::hint::black_box` is newer than that.
+#![allow(clippy::incompatible_msrv)]
+
 mod support;
 
 #[path = "site_matrix/sites.rs"]

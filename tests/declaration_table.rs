@@ -3,7 +3,8 @@
 
 mod common;
 
-use std::ffi::{c_char, c_int, c_void, CStr, CString};
+use std::ffi::{c_void, CStr, CString};
+use std::os::raw::{c_char, c_int};
 use std::os::unix::ffi::OsStrExt;
 
 extern "C" {
@@ -93,7 +94,7 @@ fn metadata_holds_the_documentation_of_match_byte() {
 fn is_table_name(name: &str) -> bool {
     name.strip_prefix(TABLE_PREFIX)
         .and_then(|rest| rest.strip_suffix("__"))
-        .is_some_and(|id| id.len() == 16 && id.bytes().all(|b| matches!(b, b'0'..=b'9' | b'a'..=b'f')))
+        .map_or(false, |id| id.len() == 16 && id.bytes().all(|b| matches!(b, b'0'..=b'9' | b'a'..=b'f')))
 }
 
 /// # Safety

@@ -349,7 +349,7 @@ fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str, Str
 fn in_ranges(line: &str, ranges: &[std::ops::Range<usize>]) -> bool {
     let mut parts = line.splitn(3, ':');
     let (Some(_file), Some(number)) = (parts.next(), parts.next()) else { return false };
-    number.parse::<usize>().is_ok_and(|number| ranges.iter().any(|range| range.contains(&number)))
+    number.parse::<usize>().map_or(false, |number| ranges.iter().any(|range| range.contains(&number)))
 }
 
 fn run_program(program: &std::path::Path) -> Output {

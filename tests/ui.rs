@@ -26,11 +26,11 @@ use std::process::{Command, ExitCode};
 fn main() -> ExitCode {
     let library = common::built_library();
     let fixtures = Path::new(env!("CARGO_MANIFEST_DIR")).join("tests/ui");
-    let bless = std::env::var_os("TARNEL_BLESS").is_some_and(|value| value == "1");
+    let bless = std::env::var_os("TARNEL_BLESS").map_or(false, |value| value == "1");
     let mut cases: Vec<PathBuf> = fs::read_dir(&fixtures)
         .expect("tests/ui is readable")
         .map(|entry| entry.expect("tests/ui is readable").path())
-        .filter(|path| path.extension().is_some_and(|ext| ext == "rs"))
+        .filter(|path| path.extension().map_or(false, |ext| ext == "rs"))
         .collect();
     cases.sort();
     assert!(!cases.is_empty(), "no fixtures in tests/ui");
@@ -204,7 +204,7 @@ mod json {
 
     impl Parser<'_> {
         fn skip_space(&mut self) {
-            while self.bytes.get(self.at).is_some_and(|b| b.is_ascii_whitespace()) {
+            while self.bytes.get(self.at).map_or(false, |b| b.is_ascii_whitespace()) {
                 self.at += 1;
             }
         }
@@ -270,7 +270,7 @@ mod json {
                 Some(b'n') => self.word("null", Value::Null),
                 Some(_) => {
                     let start = self.at;
-                    while self.bytes.get(self.at).is_some_and(|b| b"+-.eE0123456789".contains(b)) {
+                    while self.bytes.get(self.at).map_or(false, |b| b"+-.eE0123456789".contains(b)) {
                         self.at += 1;
                     }
                     let number = std::str::from_utf8(&self.bytes[start..self.at]).unwrap();

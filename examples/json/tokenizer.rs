@@ -273,7 +273,7 @@ pub fn tokenize<C: Classes>(input: &[u8], options: Options) -> Result<Summary, J
             }
             Start::Word => {
                 state.value(start)?;
-                while input.get(pos).is_some_and(|&b| C::is_word_byte(b)) {
+                while input.get(pos).map_or(false, |&b| C::is_word_byte(b)) {
                     pos += 1;
                 }
                 let kind = word(&input[start..pos], state.options).map_err(|message| error(start, message))?;
