@@ -50,8 +50,9 @@
 //! - An arm body is what it would be in a plain `match`: a block
 //!   (`=> { ... }`), or an expression followed by a comma; a block-like
 //!   expression such as `if`, `match` or `loop` needs no comma.
-//! - The byte expression is evaluated once, before any body runs. Any number
-//!   of arms works.
+//! - The byte expression is evaluated once, before any body runs. It must be
+//!   a `u8`, as in a plain `match` on byte patterns: another integer type, a
+//!   `char` or a `bool` is a type error at it. Any number of arms works.
 //! - Errors inside a body or in the byte expression are the compiler's own,
 //!   at your tokens, as in a plain `match`, and the expansion draws no
 //!   warning of its own.
