@@ -84,6 +84,7 @@ const CASES: &[Case] = &[
         items: "macro_rules! f { () => { |x: i32| x + 1 } }",
         body: "DISPATCH(b; _ => f!{}(2))",
     },
+    Case { name: "braced_call_from_the_root", ty: "i32", items: "", body: "DISPATCH(b; _ => ::std::vec!{7}[0] * 2)" },
     Case { name: "braced_call_cast", ty: "u32", items: SEVEN, body: "DISPATCH(b; _ => seven!{} as u32)" },
     Case {
         name: "braced_call_range",

@@ -112,6 +112,7 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => seven!{} * 2", "{ ( seven ! { } * 2 ) }"},
       {"c, _ => u!{}..()", "{ ( u ! { } .. ( ) ) }"},
       {"c, _ => a::v!{1, 2}[1]", "{ ( a :: v ! { 1 , 2 } [ 1 ] ) }"},
+      {"c, _ => ::m!{} * 2", "{ ( :: m ! { } * 2 ) }"},
       {"c, _ => seven!{}.pow(1) * 2", "{ seven ! { } . pow ( 1 ) * 2 }"},
       {"c, _ => seven!{}?", "{ seven ! { } ? }"},
       {"c, _ => seven!{}", "{ seven ! { } }"},

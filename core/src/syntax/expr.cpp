@@ -333,7 +333,7 @@ class ExprParser {
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(prefix, begin);
         if (is_lifetime_at(in_, begin)) return finished(postfix(labeled(begin), body_start));
-        if (at_path_start(in_)) return finished(postfix(path_expr(begin), body_start));
+        if (at_path_start(in_)) return finished(postfix(path_operand(begin, body_start), body_start));
         expected_expression();
       case TokenKind::Ident: break;
     }
@@ -348,14 +348,8 @@ class ExprParser {
       in_.advance_raw();
       return finished(postfix(make(ExprKind::Path, begin, in_.position()), body_start));
     }
-    if (!is_keyword(word) || is_path_keyword(word)) {
-      Expr e = path_expr(begin);
-      if (body_start && arm_body_ && e.kind == ExprKind::Macro && in_.token(e.end - 1).kind == TokenKind::Close &&
-          in_.token(e.end - 1).delimiter == Delimiter::Brace) {
-        braced_macro_end_ = e.end;
-      }
-      return finished(postfix(e, body_start));
-    }
+    if (!is_keyword(word) || is_path_keyword(word))
+      return finished(postfix(path_operand(begin, body_start), body_start));
     if (word == "if") return finished(postfix(if_expr(begin), body_start));
     if (word == "match") {
       in_.advance_raw();
@@ -491,6 +485,18 @@ class ExprParser {
       at = inner.kind == TokenKind::Open ? inner.partner + 1 : at + 1;
     }
     return ExprKind::Paren;
+  }
+
+  // A path expression as an operand; at the start of an arm body, notes
+  // where a macro call in braces ends.
+  Expr path_operand(std::uint32_t begin, bool body_start) {
+    Expr e = path_expr(begin);
+    const Token& last = in_.token(e.end - 1);
+    if (body_start && arm_body_ && e.kind == ExprKind::Macro && last.kind == TokenKind::Close &&
+        last.delimiter == Delimiter::Brace) {
+      braced_macro_end_ = e.end;
+    }
+    return e;
   }
 
   // path_expr: path ('!' group | '{' ... '}')?   (a struct literal only where allowed)
