@@ -4,10 +4,10 @@
 //! real compiler against the built library, and run.
 
 mod common;
+mod compiler;
 mod rng;
 
 use std::fmt::Write as _;
-use std::path::Path;
 use std::process::Command;
 
 use rng::Rng;
@@ -97,23 +97,10 @@ fn arm_set(index: usize, rng: &mut Rng, out: &mut String) {
 /// Compiles `source` as a program against the built library and runs it;
 /// returns what it printed, or panics with the compiler's or program's report.
 fn build_and_run(name: &str, source: &str) -> String {
-    let dir = Path::new(env!("CARGO_TARGET_TMPDIR")).join(name);
-    std::fs::create_dir_all(&dir).expect("the scratch folder is writable");
-    let file = dir.join("main.rs");
-    std::fs::write(&file, source).expect("the scratch folder is writable");
-    let library = common::built_library();
-    let compiled = Command::new(common::rustc())
-        .args(["--edition", "2021", "--crate-type", "bin", "--crate-name", name])
-        .args(["-A", "warnings"])
-        .arg("--extern")
-        .arg(format!("tarnel_macros={}", library.display()))
-        .arg("-L")
-        .arg(format!("dependency={}", common::deps_dir(&library).display()))
-        .arg("-o")
-        .arg(dir.join(name))
-        .arg(&file)
-        .output()
-        .expect("rustc runs");
+    let dir = compiler::scratch(name);
+    let file = dir.join(format!("{name}.rs"));
+    let compiled = compiler::compile(&dir, name, source, &["--crate-type", "bin", "-A", "warnings"]);
+    compiler::assert_no_crash(name, &compiled);
     assert!(
         compiled.status.success(),
         "{name} does not compile (source in {}):\n{}",
