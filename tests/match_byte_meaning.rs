@@ -13,7 +13,7 @@ mod compiler;
 mod rng;
 
 use std::fmt::Write as _;
-use std::process::{Command, Output};
+use std::process::Command;
 
 use compiler::{assert_no_crash, compile_in_edition, scratch};
 use rng::Rng;
@@ -340,7 +340,7 @@ fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str, Str
     assert!(output.status.success(), "{name} does not compile (source in {}):\n{stderr}", file.display());
     let ours: Vec<&str> = stderr.lines().filter(|line| in_ranges(line, &ours)).collect();
     assert!(ours.is_empty(), "warnings from match_byte! (source in {}):\n{}", file.display(), ours.join("\n"));
-    let run = run_program(&dir.join(name));
+    let run = Command::new(dir.join(name)).output().expect("the compiled program runs");
     let printed = String::from_utf8_lossy(&run.stdout).into_owned();
     assert!(run.status.success(), "{name}: match_byte! and match disagree (source in {}):\n{printed}", file.display());
     printed
@@ -351,10 +351,6 @@ fn in_ranges(line: &str, ranges: &[std::ops::Range<usize>]) -> bool {
     let mut parts = line.splitn(3, ':');
     let (Some(_file), Some(number)) = (parts.next(), parts.next()) else { return false };
     number.parse::<usize>().map_or(false, |number| ranges.iter().any(|range| range.contains(&number)))
-}
-
-fn run_program(program: &std::path::Path) -> Output {
-    Command::new(program).output().expect("the compiled program runs")
 }
 
 fn table() -> Vec<(String, &'static str, String, String)> {
