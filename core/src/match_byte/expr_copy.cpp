@@ -1,12 +1,6 @@
 #include "match_byte/expr_copy.hpp"
 
-#include <algorithm>
-
 namespace tarnel::match_byte {
-
-bool ExprCopy::keeps_grouped(std::uint32_t open) const {
-  return std::binary_search(grouped_.begin(), grouped_.end(), open);
-}
 
 // A group the range cuts is copied by its contents, which then stand in the
 // new stream too.
@@ -14,7 +8,7 @@ void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
   for (std::uint32_t i = e.begin; i < e.end;) {
     const Token& t = tokens_[i];
     if (t.kind == TokenKind::Open && t.partner < e.end) {
-      if (t.delimiter == Delimiter::None && keeps_grouped(i)) {
+      if (t.delimiter == Delimiter::None && grouped_[i]) {
         out.regroup(i, Delimiter::Parenthesis);
       } else {
         out.copy(i);

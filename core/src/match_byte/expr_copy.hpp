@@ -16,8 +16,9 @@ namespace tarnel::match_byte {
 
 class ExprCopy {
  public:
-  // `grouped`: the sorted invisible groups that must stay grouped.
-  ExprCopy(const TokenList& tokens, const std::vector<std::uint32_t>& grouped) : tokens_(tokens), grouped_(grouped) {}
+  // `grouped`: for each token, whether it opens an invisible group that must
+  // stay grouped.
+  ExprCopy(const TokenList& tokens, const std::vector<bool>& grouped) : tokens_(tokens), grouped_(grouped) {}
 
   // The tokens of `e`, each invisible group that must stay grouped in
   // parentheses.
@@ -30,10 +31,8 @@ class ExprCopy {
   void body(const syntax::Expr& body, TokenSink& out) const;
 
  private:
-  bool keeps_grouped(std::uint32_t open) const;
-
   const TokenList& tokens_;
-  const std::vector<std::uint32_t>& grouped_;
+  const std::vector<bool>& grouped_;
 };
 
 }  // namespace tarnel::match_byte

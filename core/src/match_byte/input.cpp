@@ -1,8 +1,6 @@
 // The input grammar of `match_byte`; see input.hpp.
 #include "match_byte/input.hpp"
 
-#include <algorithm>
-
 #include "syntax/punct.hpp"
 
 namespace tarnel::match_byte {
@@ -21,8 +19,10 @@ MatchByte parse(syntax::ParseStream& in) {
     if (arm.has_attributes) throw Refusal{"match_byte doesn't support attributes"};
     input.arms.push_back(std::move(arm));
   }
-  input.grouped = std::move(in.notes().grouped);
-  std::sort(input.grouped.begin(), input.grouped.end());
+  // A flag per token: the copies ask about groups in token order, and a
+  // flag answers in constant time without sorting the notes.
+  input.grouped.assign(in.tokens().size(), false);
+  for (std::uint32_t open : in.notes().grouped) input.grouped[open] = true;
   return input;
 }
 

@@ -13,9 +13,9 @@ namespace tarnel::match_byte {
 struct MatchByte {
   syntax::Expr discriminant;
   std::vector<syntax::Arm> arms;
-  // Invisible groups in the discriminant and the bodies that a copy must
-  // keep grouped (see parse_expr), sorted.
-  std::vector<std::uint32_t> grouped;
+  // For each token, whether it opens an invisible group in the discriminant
+  // or a body that a copy must keep grouped (see parse_expr).
+  std::vector<bool> grouped;
 };
 
 // input: expr ',' arm*

@@ -1,7 +1,5 @@
 #include "max_len/max_len.hpp"
 
-#include <algorithm>
-
 #include "host/frame.hpp"
 #include "host/macros.hpp"
 #include "syntax/literal.hpp"
@@ -11,7 +9,10 @@ namespace tarnel::max_len {
 namespace {
 
 bool has_ascii_capital(std::string_view value) {
-  return std::any_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  for (char c : value) {
+    if (c >= 'A' && c <= 'Z') return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ Input parse(syntax::ParseStream& in) {
     auto value = syntax::string_value(token.text);
     if (!value) in.fail_at(at, "invalid string literal");
     if (has_ascii_capital(*value)) in.fail_at(at, "must be ASCII-lowercase");
-    input.longest = std::max<std::uint64_t>(input.longest, value->size());
+    if (value->size() > input.longest) input.longest = value->size();
     in.advance();
   }
   return input;
