@@ -1,112 +1,179 @@
-//! Compiles the C++ core (everything under core/src) into a static archive
-//! and links it, with no build dependencies. The compiler, flags, archiver
-//! and C++ runtime follow the target and the variables Rust users know from
-//! the ecosystem's C/C++ build tooling (`build/toolchain.rs`); a probe then
-//! proves that the result is a library the compiler can load.
+//! Builds the C++ core (everything under core/src) with the ecosystem's `cc`,
+//! which finds the platform's compiler, archiver and C++ runtime and follows
+//! the variables users know (`CXX`, `CXXFLAGS`, `AR`, `CXXSTDLIB`, with their
+//! target and `HOST_` forms). The sources are compiled as a few units side
+//! by side (`build/units.rs`) into one archive, and a probe then proves that
+//! the archive and the runtime `cc` chose make a library the compiler can
+//! load (`build/runtime_probe.rs`).
 
-#[path = "build/compile.rs"]
-mod compile;
-#[path = "build/process.rs"]
-mod process;
+#[path = "build/flags.rs"]
+mod flags;
 #[path = "build/runtime_probe.rs"]
 mod runtime_probe;
-#[path = "build/toolchain.rs"]
-mod toolchain;
+#[path = "build/units.rs"]
+mod units;
 
 use std::env;
 use std::fs;
+use std::io::{self, Write};
 use std::path::{Path, PathBuf};
-use std::thread;
+use std::process::{Command, Stdio};
 
-use compile::Job;
-use process::fail;
-use toolchain::Target;
+use flags::Family;
 
+/// Set, to the objects one per line, for the run of this program that
+/// archives them. `cc` prints its link lines, the C++ runtime's among them,
+/// to its own process's output: from a process of their own they reach us,
+/// to be probed, before they reach cargo.
+const ARCHIVE_VAR: &str = "TARNEL_BUILD_ARCHIVE";
 const ARCHIVE_NAME: &str = "tarnel_core";
+/// More units than this cost more processor time in headers parsed again
+/// than they save in waiting, even with cores to spare.
+const MAX_UNITS: usize = 4;
+/// The optimisation level of the core in every profile: a debug build of a
+/// user crate runs the macros too.
+const OPT_LEVEL: u32 = 2;
 
 fn main() {
-    let manifest_dir = PathBuf::from(cargo_var("CARGO_MANIFEST_DIR"));
-    let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
-    let core = manifest_dir.join("core");
-    let source_root = core.join("src");
-    let include_root = core.join("include");
-
-    println!("cargo:rerun-if-changed=build.rs");
-    println!("cargo:rerun-if-changed={}", manifest_dir.join("build").display());
-    let mut files = Vec::new();
-    collect_files(&source_root, &mut files);
-    collect_files(&include_root, &mut files);
-    files.sort();
-    for file in &files {
-        println!("cargo:rerun-if-changed={}", file.display());
+    let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR")).join("core");
+    if let Ok(objects) = env::var(ARCHIVE_VAR) {
+        let mut build = core_build(&root);
+        for object in objects.lines() {
+            build.object(object);
+        }
+        build.compile(ARCHIVE_NAME);
+        return;
     }
-    // A new or deleted source must rebuild too; watching the folders covers that.
-    println!("cargo:rerun-if-changed={}", source_root.display());
-    println!("cargo:rerun-if-changed={}", include_root.display());
+    let out_dir = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
+    // Cargo watches a folder by everything in it, so a new or deleted file counts too.
+    for path in ["build.rs", "build", "core/include", "core/src"] {
+        println!("cargo:rerun-if-changed={path}");
+    }
+    for var in ["CXX", "CXXFLAGS", "AR", "CXXSTDLIB"] {
+        for name in variable_forms(var) {
+            println!("cargo:rerun-if-env-changed={name}");
+        }
+    }
 
-    let triple = cargo_var("TARGET");
-    let features = env::var("CARGO_CFG_TARGET_FEATURE").unwrap_or_default();
-    let (os, target_env, vendor) = (cfg("OS"), cfg("ENV"), cfg("VENDOR"));
-    let target = Target {
-        triple: &triple,
-        os: &os,
-        env: &target_env,
-        vendor: &vendor,
-        crt_static: features.split(',').any(|feature| feature == "crt-static"),
+    let mut build = core_build(&root);
+    build.cargo_metadata(false);
+    let family = if build.get_compiler().is_like_msvc() { Family::Msvc } else { Family::Gnu };
+    for flag in flags::own_flags(family) {
+        build.flag(flag);
+    }
+    let compiler = build.get_compiler();
+    let compiler_name = compiler.path().display().to_string();
+
+    // Cargo's -j; the compilers run at once.
+    let jobs = env::var("NUM_JOBS").ok().and_then(|jobs| jobs.parse().ok()).unwrap_or(1);
+    let mut compiles = Vec::new();
+    for (index, paths) in units::group(sources(&root.join("src")), jobs.min(MAX_UNITS)).iter().enumerate() {
+        let unit = out_dir.join(format!("unit_{index}.cpp"));
+        let object = out_dir.join(format!("unit_{index}.{}", family.object_suffix()));
+        if let Err(error) = fs::write(&unit, units::text(paths)) {
+            fail(&format!("cannot write {}: {error}", unit.display()));
+        }
+        let mut command = compiler.to_command();
+        command.arg("-c").arg(&unit).args(family.output_args(&object));
+        match command.stdout(Stdio::piped()).stderr(Stdio::piped()).spawn() {
+            Ok(child) => compiles.push((object, child)),
+            Err(error) => fail(&format!("cannot run the C++ compiler `{compiler_name}`: {error}")),
+        }
+    }
+    let mut objects = String::new();
+    let mut failed = false;
+    for (object, child) in compiles {
+        let output = child.wait_with_output().expect("a started compiler can be waited for");
+        // Cargo shows a failed build script's output: the compiler's messages reach the user.
+        let _ = io::stderr().write_all(&output.stdout);
+        let _ = io::stderr().write_all(&output.stderr);
+        failed |= !output.status.success();
+        objects.push_str(&object.display().to_string());
+        objects.push('\n');
+    }
+    if failed {
+        fail(&format!("`{compiler_name}` could not compile the C++ core; its messages are above"));
+    }
+
+    let program = env::current_exe().expect("a build script knows its own path");
+    let archived = Command::new(program).env(ARCHIVE_VAR, objects).stderr(Stdio::inherit()).output();
+    let archived = archived.unwrap_or_else(|error| fail(&format!("cannot archive the C++ core: {error}")));
+    // Cargo reads the link lines of `cc` from our output, as if we had printed them.
+    let _ = io::stdout().write_all(&archived.stdout);
+    if !archived.status.success() {
+        fail("could not archive the C++ core; the reason is above");
+    }
+    if family == Family::Msvc {
+        // cl.exe writes the C runtime that /MD or /MT selects, the one Rust
+        // links, into every object, and MSVC's C++ runtime follows it.
+        return;
+    }
+    let runtime = String::from_utf8_lossy(&archived.stdout).lines().find_map(runtime_probe::runtime_of);
+    let user_flags = first_set("CXXFLAGS").map(|(_, value)| value).unwrap_or_default();
+    let setup = runtime_probe::Setup {
+        runtime,
+        runtime_variable: first_set("CXXSTDLIB").map(|(name, _)| name),
+        compiler: format!("{compiler_name} {user_flags}").trim_end().to_owned(),
+        archive: ARCHIVE_NAME,
+        dir: &out_dir,
     };
-    let cpus = thread::available_parallelism().map_or(1, |n| n.get());
-    let toolchain = toolchain::choose(&target, &|name| env::var(name).ok(), cpus);
-    for variable in &toolchain.read {
-        println!("cargo:rerun-if-env-changed={variable}");
-    }
-
-    let jobs: Vec<Job> = files
-        .iter()
-        .filter(|file| file.starts_with(&source_root) && file.extension().and_then(|ext| ext.to_str()) == Some("cpp"))
-        .map(|source| {
-            let relative = source.strip_prefix(&source_root).expect("sources lie under core/src");
-            // Flatten the relative path so that equal file names in two folders do not collide.
-            let name = relative.to_string_lossy().replace(['/', '\\'], "__");
-            let object = out_dir.join(format!("{name}.{}", toolchain.style.object_suffix()));
-            Job { source: source.clone(), object }
-        })
-        .collect();
-    if jobs.is_empty() {
-        fail(&format!("no C++ sources found under {}", source_root.display()));
-    }
-
-    compile::compile_all(&toolchain, &[&include_root, &source_root], &jobs);
-    compile::archive(&toolchain, &out_dir.join(toolchain.style.archive_file_name(ARCHIVE_NAME)), &jobs);
-    runtime_probe::check(&toolchain, &triple, ARCHIVE_NAME, &out_dir);
-
-    println!("cargo:rustc-link-search=native={}", out_dir.display());
-    println!("cargo:rustc-link-lib=static={ARCHIVE_NAME}");
-    if let Some(runtime) = &toolchain.runtime {
-        println!("cargo:rustc-link-lib=dylib={runtime}");
+    if let Err(message) = runtime_probe::check(&setup) {
+        fail(&message);
     }
 }
 
-fn cargo_var(name: &str) -> String {
-    env::var(name).unwrap_or_else(|_| fail(&format!("{name} is not set: cargo sets it for a build script")))
+/// `cc` set up for the core: C++ at our level, without debug information
+/// (nobody debugs the core through a user's build, and it costs compile
+/// time) or warnings (the core's own suites treat them as errors).
+fn core_build(root: &Path) -> cc::Build {
+    let mut build = cc::Build::new();
+    build
+        .cpp(true)
+        .opt_level(OPT_LEVEL)
+        .debug(false)
+        .warnings(false)
+        .extra_warnings(false)
+        .include(root.join("include"))
+        .include(root.join("src"));
+    build
 }
 
-/// A `CARGO_CFG_TARGET_*` value; empty where the target has none.
-fn cfg(key: &str) -> String {
-    env::var(format!("CARGO_CFG_TARGET_{key}")).unwrap_or_default()
-}
-
-fn collect_files(root: &Path, files: &mut Vec<PathBuf>) {
-    let mut pending = vec![root.to_path_buf()];
+/// Every C++ source under `source_root`, by its path there.
+fn sources(source_root: &Path) -> Vec<units::Source> {
+    let mut sources = Vec::new();
+    let mut pending = vec![source_root.to_path_buf()];
     while let Some(dir) = pending.pop() {
         let entries =
             fs::read_dir(&dir).unwrap_or_else(|error| fail(&format!("cannot read {}: {error}", dir.display())));
-        for entry in entries {
-            let path = entry.unwrap_or_else(|error| fail(&format!("cannot read {}: {error}", dir.display()))).path();
+        for path in entries.flatten().map(|entry| entry.path()) {
             if path.is_dir() {
                 pending.push(path);
-            } else {
-                files.push(path);
+            } else if path.extension().map_or(false, |ext| ext == "cpp") {
+                let relative = path.strip_prefix(source_root).expect("a folder's files lie under it");
+                let size = fs::metadata(&path).map_or(0, |meta| meta.len());
+                sources.push(units::Source { path: relative.to_string_lossy().replace('\\', "/"), size });
             }
         }
     }
+    if sources.is_empty() {
+        fail(&format!("no C++ sources found under {}", source_root.display()));
+    }
+    sources
+}
+
+/// The names `cc` looks a variable up by, most specific first. A proc
+/// macro is built for the machine that runs the build, so the `HOST_` form
+/// applies even within a cross build.
+fn variable_forms(var: &str) -> [String; 4] {
+    let target = env::var("TARGET").expect("cargo sets TARGET");
+    [format!("{var}_{target}"), format!("{var}_{}", target.replace('-', "_")), format!("HOST_{var}"), var.to_owned()]
+}
+
+fn first_set(var: &str) -> Option<(String, String)> {
+    variable_forms(var).into_iter().find_map(|name| env::var(&name).ok().map(|value| (name, value)))
+}
+
+fn fail(message: &str) -> ! {
+    eprintln!("error: {message}");
+    std::process::exit(1);
 }
