@@ -99,6 +99,10 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => «0..3».len()", "{ ( 0 .. 3 ) . len ( ) }"},
       {"c, _ => «seven!{}» * 2", "{ ( seven ! { } ) * 2 }"},
       {"c, _ => ««1 + 2»» * 2", "{ ( « 1 + 2 » ) * 2 }"},
+      // Groups that hold only another group: what the innermost one holds
+      // decides, for each operand on its own.
+      {"c, _ => ««x»» * ««1 + 2»» - «y»", "{ « « x » » * ( « 1 + 2 » ) - « y » }"},
+      {"c, _ => «««a»» + 1» * ««b»»", "{ ( « « a » » + 1 ) * « « b » » }"},
       {"c, _ => «x».len() + «5» + «a::b»", "{ « x » . len ( ) + « 5 » + « a :: b » }"},
       {"c, _ => if «a || b» { «1 - 2» } else { 0 }", "{ if ( a || b ) { « 1 - 2 » } else { 0 } }"},
       // A lifetime fragment is a label, not an operand.
@@ -121,6 +125,7 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       // The discriminant.
       {"«c ^ d» >> 1, _ => 1", "let __byte : u8 = ( c ^ d ) >> 1 ;"},
       {"«c ^ d» >> 1, x => x", "let x : u8 = ( c ^ d ) >> 1 ;"},
+      {"««c»» ^ ««d + 1»», _ => 1", "let __byte : u8 = « « c » » ^ ( « d + 1 » ) ;"},
   };
   for (const Case& c : cases) {
     std::string printed = expand(c.input);

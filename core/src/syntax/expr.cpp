@@ -420,27 +420,44 @@ class ExprParser {
   // Whether the invisible group at raw `open` holds what reads the same
   // without the group around it: nothing, a literal, or a path, looking
   // through groups that hold only another group.
+  //
+  // Every group of such a chain has the same answer, and reading the chain
+  // (group_contents) asks at every level, so the notes keep the answer for
+  // the whole chain: walking down to the innermost group at every level would
+  // cost time quadratic in the depth. The nesting depth is part of the key
+  // because a path's generic arguments may reach the limit only when read
+  // deeper.
   bool group_is_atomic(std::uint32_t open) const {
-    for (;;) {
-      ParseStream inner = in_.enter(open);
-      const Token* t = inner.peek_raw();
-      if (t == nullptr) return true;
-      std::uint32_t first = inner.peek_raw_index();
-      if (t->is_open(Delimiter::None) && t->partner + 1 == inner.end()) {
-        open = first;
-        continue;
-      }
-      if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false") || is_underscore(*t)) {
-        return first + 1 == inner.end();
-      }
-      if (!at_path_start(inner)) return false;
-      try {
-        skip_path(inner, PathStyle::Expr, nesting_);
-      } catch (const ParseError&) {
-        return false;
-      }
-      return inner.peek_raw() == nullptr;
+    AtomicChain& known = in_.notes().atomic_chain;
+    if (known.first <= open && open <= known.last && known.depth == nesting_.depth) return known.atomic;
+    std::uint32_t last = open;
+    while (holds_only_group(last)) ++last;
+    known = {open, last, nesting_.depth, holds_atom(last)};
+    return known.atomic;
+  }
+
+  // Whether the group opened at raw `open` holds one invisible group and
+  // nothing else, which then opens at `open + 1`.
+  bool holds_only_group(std::uint32_t open) const {
+    const Token& next = in_.token(open + 1);
+    return next.is_open(Delimiter::None) && next.partner + 1 == in_.token(open).partner;
+  }
+
+  // atom: (literal | 'true' | 'false' | '_' | path)?   the whole of the group at raw `open`
+  bool holds_atom(std::uint32_t open) const {
+    ParseStream inner = in_.enter(open);
+    const Token* t = inner.peek_raw();
+    if (t == nullptr) return true;
+    if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false") || is_underscore(*t)) {
+      return inner.peek_raw_index() + 1 == inner.end();
     }
+    if (!at_path_start(inner)) return false;
+    try {
+      skip_path(inner, PathStyle::Expr, nesting_);
+    } catch (const ParseError&) {
+      return false;
+    }
+    return inner.peek_raw() == nullptr;
   }
 
   bool next_is_punct_at(std::size_t ahead, char c) const {

@@ -28,6 +28,16 @@ struct Leftovers {
   Delimiter delimiter = Delimiter::None;
 };
 
+// Invisible groups at raw indices first, first + 1, ..., last, each holding
+// nothing but the next, and whether the innermost holds an operand that
+// reads the same ungrouped, as decided at nesting depth `depth`.
+struct AtomicChain {
+  std::uint32_t first = npos;
+  std::uint32_t last = 0;
+  int depth = 0;
+  bool atomic = false;
+};
+
 // What one parse learns besides its result, shared by a stream and every
 // stream entered from it.
 struct ParseNotes {
@@ -36,6 +46,8 @@ struct ParseNotes {
   // read differently spliced into the tokens around them. A copy into a new
   // stream must keep them grouped. In no particular order.
   std::vector<std::uint32_t> grouped;
+  // The chain the expression reader judged last (see group_is_atomic).
+  AtomicChain atomic_chain;
 };
 
 class ParseStream {
