@@ -9,7 +9,13 @@
 //! LINE:COL: error[CODE]: MESSAGE
 //!   help: CHILD MESSAGE
 //!     continuation lines of a multi-line message, indented
+//!   LINE:COL help: CHILD MESSAGE WITH A SPAN
+//!     suggests `REPLACEMENT` for LINE:COL-LINE:COL
 //! ```
+//!
+//! A suggestion is shown with the text it would write and the range it would
+//! replace: on an expansion, where it lands matters as much as what it says
+//! (one can replace the whole invocation).
 //!
 //! A fixture is compiled as edition 2021 unless its first line names another,
 //! as `// edition: 2015`.
@@ -125,6 +131,19 @@ fn render(diagnostic: &json::Value, out: &mut String) {
             .map(|_| format!("{} ", position(child)))
             .unwrap_or_default();
         out.push_str(&format!("  {at}{level}: {}\n", indent(message)));
+        for span in child.get("spans").and_then(json::Value::as_array).unwrap_or(&[]) {
+            if let Some(replacement) = span.get("suggested_replacement").and_then(json::Value::as_str) {
+                let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
+                out.push_str(&format!(
+                    "    suggests `{}` for {}:{}-{}:{}\n",
+                    indent(replacement),
+                    number("line_start"),
+                    number("column_start"),
+                    number("line_end"),
+                    number("column_end")
+                ));
+            }
+        }
     }
 }
 
