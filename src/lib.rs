@@ -12,8 +12,8 @@
 //!
 //! fn classify(byte: u8) -> &'static str {
 //!     match_byte! { byte,
-//!         b'a'..b'z' => { "lowercase letter" }
-//!         b'0'..b'9' => { "digit" }
+//!         b'a'..=b'z' => { "lowercase letter" }
+//!         b'0'..=b'9' => { "digit" }
 //!         b'\n' | b'\\' => { "newline or backslash" }
 //!         _ => { "something else" }
 //!     }
@@ -36,9 +36,11 @@
 //! - The first arm in source order wins every byte it matches. `_` and the
 //!   identifier take every byte that no earlier arm took, so arms after them
 //!   never run.
-//! - A range includes its end byte whichever operator it is written with:
-//!   `b'0'..b'9'` and `b'0'..=b'9'` both cover ten bytes. A range whose start
-//!   lies above its end is an error at the range.
+//! - A range includes its end byte. Write it with `..=`; `..` means the same
+//!   here (not in a plain `match`: see
+//!   [below](#how-match_byte-differs-from-a-plain-match)), so `b'0'..b'9'`
+//!   and `b'0'..=b'9'` both cover ten bytes. A range whose start lies above
+//!   its end is an error at the range.
 //! - The identifier arm (`other => ...`) binds the byte with a `let` that
 //!   every arm's body sees. Only one identifier pattern is allowed.
 //! - Guards (`if ...`), attributes (doc comments included), `@` sub-patterns
@@ -58,6 +60,73 @@
 //!   warning of its own.
 //! - Input nested more than 256 groups deep is refused: the compiler
 //!   re-parses the copied tokens recursively and could not take much more.
+//!
+//! # How `match_byte!` differs from a plain `match`
+//!
+//! It reads like a `match` but differs in four ways, and the first three
+//! draw no word from the compiler:
+//!
+//! - **A range includes its end byte whichever operator it is written with.**
+//!   `b'a'..b'z'` covers `b'z'` here, and does not in a plain `match`:
+//!
+//!   ```
+//!   # use tarnel_macros::match_byte;
+//!   assert!(match_byte! { b'z', b'a'..b'z' => true, _ => false });
+//!   assert!(!matches!(b'z', b'a'..b'z'));
+//!   ```
+//!
+//! - **The identifier arm's name holds the byte in every arm.** The byte is
+//!   bound by a `let` before the dispatch, so the name shadows an outer
+//!   variable of that name in the bodies of all arms, not only its own. Give
+//!   the binding a name the bodies use for nothing else:
+//!
+//!   ```
+//!   # use tarnel_macros::match_byte;
+//!   let other = 100;
+//!   assert_eq!(match b'a' { b'a' => other, other => other }, 100);
+//!   assert_eq!(match_byte! { b'a', b'a' => other, other => other }, 97);
+//!   ```
+//!
+//! - **An arm that can never run draws no warning.** An arm after `_` or the
+//!   identifier, or one whose bytes earlier arms took, is accepted in
+//!   silence, where a plain `match` warns "unreachable pattern":
+//!
+//!   ```
+//!   #![deny(unreachable_patterns)]
+//!   # use tarnel_macros::match_byte;
+//!   // The second arm never runs, and nothing says so.
+//!   assert_eq!(match_byte! { b'a', _ => 0, b'a' => 1 }, 0);
+//!   ```
+//!
+//!   ```compile_fail
+//!   #![deny(unreachable_patterns)]
+//!   let _ = match b'a' { _ => 0, b'a' => 1 };
+//!   ```
+//!
+//! - **A reference is not looked through.** `for b in bytes` over a `&[u8]`
+//!   gives `b: &u8`. A plain `match b` on byte patterns takes it; the table
+//!   needs the byte itself, `*b`:
+//!
+//!   ```
+//!   # use tarnel_macros::match_byte;
+//!   let mut digits = 0;
+//!   for b in b"a1b2" {
+//!       digits += match_byte! { *b, b'0'..=b'9' => 1, _ => 0 };
+//!   }
+//!   assert_eq!(digits, 2);
+//!   ```
+//!
+//!   Without the `*` the compiler reports "mismatched types" at `b`
+//!   ("expected `u8`, found `&u8`") and helps with "consider dereferencing
+//!   the borrow":
+//!
+//!   ```compile_fail,E0308
+//!   # use tarnel_macros::match_byte;
+//!   let mut digits = 0;
+//!   for b in b"a1b2" {
+//!       digits += match_byte! { b, b'0'..=b'9' => 1, _ => 0 };
+//!   }
+//!   ```
 //!
 //! # Every byte needs an arm
 //!
