@@ -131,6 +131,52 @@
 //!   }
 //!   ```
 //!
+//! # When the table pays
+//!
+//! `match_byte!` replaces the compares that a plain `match` becomes with one
+//! read of a 256-entry table, and that is not always faster. Timed at a single
+//! dispatch site in a loop, against a plain `match` with the same arms:
+//!
+//! - Faster: many arms over contiguous ranges (64 arms: about 2 times as fast
+//!   on random bytes, 15 times on long runs of one byte), and two arms over
+//!   scattered bytes (8 times as fast on random bytes). There the plain
+//!   `match` becomes a long tree or chain of compares.
+//! - Equal or slower: two contiguous arms (equal, the plain `match` needing
+//!   one compare), four arms of either shape (the plain `match` 15 to 50 %
+//!   faster), and 16 to 64 scattered arms, for which the compiler builds a
+//!   lookup of its own (`match_byte!` 10 to 20 % slower).
+//! - A JSON tokenizer whose six sites each tell a few, mostly contiguous byte
+//!   sets apart, on text whose branches predict well, ran 0.86 times as fast
+//!   as with plain `match` sites (0.76 to 0.94 across five code layouts).
+//!
+//! These figures, and how they were taken, are in the repository's
+//! `docs/performance.md`. Ports of real byte parsers agree: a URI parser's
+//! loops ran 1.2 to 1.36 times as fast as the original's; a header-name loop
+//! that the original served from one table of values, 0.74 to 0.86 times; a
+//! quoted-string loop where the original did two comparisons, 0.85 to 0.90
+//! times.
+//!
+//! So measure a site before you port it. Keep the plain `match` beside the
+//! `match_byte!` version, with the same arms and bodies, and check first that
+//! the two agree on every byte:
+//!
+//! ```
+//! # use tarnel_macros::match_byte;
+//! fn with_table(byte: u8) -> u32 {
+//!     match_byte! { byte, b'0'..=b'9' => 1, b'a'..=b'f' | b'A'..=b'F' => 2, _ => 0 }
+//! }
+//! fn with_match(byte: u8) -> u32 {
+//!     match byte { b'0'..=b'9' => 1, b'a'..=b'f' | b'A'..=b'F' => 2, _ => 0 }
+//! }
+//! assert!((0..=255).all(|byte| with_table(byte) == with_match(byte)));
+//! ```
+//!
+//! Then time both in a release build, over input like your program's,
+//! alternating the two for several rounds, and compare the medians. Code
+//! placement alone moved two copies of the same machine code by up to 10 %
+//! in these measurements, so a smaller difference says nothing. The
+//! repository's `benches/site_matrix.rs` times the sites above this way.
+//!
 //! # Names the expansion declares
 //!
 //! The expansion is a block that declares an enum `Case` (one variant per
