@@ -228,9 +228,13 @@
 //!
 //! # Error messages, and what to write instead
 //!
-//! Each message below is headed by its text as the compiler prints it, so the
-//! browser's find on this page, with any part of what your build printed,
-//! lands on it. They come in three forms.
+//! Each message below is headed by its text as the compiler prints it, so
+//! that the browser's find on this page, given a message your build printed,
+//! lands on it. A refusal is reported as "proc macro panicked" over the whole
+//! invocation; a break of the input's grammar is an error at your token; and
+//! a few errors are the compiler's, about the code the macro expanded to. The
+//! length bound's messages and the texts that mean a fault of this crate come
+//! last.
 //!
 //! ## `proc macro panicked`
 //!
@@ -519,13 +523,12 @@
 //! at the token found instead (after "unexpected end of input," at the
 //! invocation when there was none): `expected identifier`,
 //! `expected a type`, `expected a literal`, `expected a trait bound`,
-//! `expected a lifetime`, ``expected `(` ``, ``expected `)` ``,
-//! ``expected `[` ``, ``expected `{` ``, ``expected `}` ``, ``expected `<` ``,
-//! ``expected `>` ``, ``expected `|` ``, ``expected `:` ``, ``expected `::` ``,
-//! ``expected `=` ``, ``expected `in` ``, ``expected `fn` ``,
-//! ``expected `mut` or `const` ``,
-//! ``expected `loop`, `while`, `for` or a block``. The code is wrong as the
-//! arm of a plain `match` would be: write what the compiler would ask there.
+//! `expected a lifetime`, ``expected `(` ``, ``expected `[` ``,
+//! ``expected `{` ``, ``expected `}` ``, ``expected `<` ``, ``expected `>` ``,
+//! ``expected `|` ``, ``expected `:` ``, ``expected `::` ``, ``expected `=` ``,
+//! ``expected `in` ``, ``expected `fn` ``, ``expected `mut` or `const` ``,
+//! ``expected `loop`, `while`, `for` or a block``. Each means code that would
+//! be wrong in a plain `match` too: mend it as the compiler would ask there.
 //!
 //! ```compile_fail
 //! # use tarnel_macros::match_byte;
@@ -570,9 +573,7 @@
 //! ### `invalid byte literal`
 //!
 //! Reported beside the compiler's own error for a byte literal it refuses,
-//! such as `b'ab'` or `b'\q'`: mend the literal as that error says. (The
-//! example is plain text, as this documentation cannot hold a literal that
-//! does not lex.)
+//! such as `b'ab'` or `b'\q'`: mend the literal as that error says.
 //!
 //! ```text
 //! match_byte! { byte, b'ab' => true, _ => false }
@@ -580,17 +581,18 @@
 //!
 //! ### `groups nested more than 256 deep`, `recursion limit reached while parsing`
 //!
-//! Input nested more than 256 groups (parentheses, brackets, braces) deep,
-//! or types nested about 128 generic arguments deep. The compiler re-reads
-//! what the macro copies out recursively and could not take much more. Move
-//! the deep part out of the invocation, into a function, a constant or a
-//! type alias.
+//! Input nested more than 256 groups (parentheses, brackets, braces) deep:
+//! the compiler re-reads what the macro copies out recursively and could not
+//! take much more. The macro's own reading of types stops at a like depth,
+//! about 128 generic arguments deep. Move the deep part out of the
+//! invocation, into a function, a constant or a type alias.
 //!
 //! ## Errors the compiler finds in the expansion
 //!
 //! The macro accepted the input, and the compiler refuses the code it
-//! expanded to. These errors name things you did not write, and the
-//! compiler's suggestions for them are wrong.
+//! expanded to. These errors are about code you did not write (the table's
+//! `Case0`, the binding's `let`), and the compiler's suggestions for them
+//! must not be applied.
 //!
 //! ### ``no variant or associated item named `Case0` found for enum``
 //!

@@ -133,15 +133,9 @@ fn render(diagnostic: &json::Value, out: &mut String) {
         out.push_str(&format!("  {at}{level}: {}\n", indent(message)));
         for span in child.get("spans").and_then(json::Value::as_array).unwrap_or(&[]) {
             if let Some(replacement) = span.get("suggested_replacement").and_then(json::Value::as_str) {
-                let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
-                out.push_str(&format!(
-                    "    suggests `{}` for {}:{}-{}:{}\n",
-                    indent(replacement),
-                    number("line_start"),
-                    number("column_start"),
-                    number("line_end"),
-                    number("column_end")
-                ));
+                let (start, end) =
+                    (line_column(span, "line_start", "column_start"), line_column(span, "line_end", "column_end"));
+                out.push_str(&format!("    suggests `{}` for {start}-{end}\n", indent(replacement)));
             }
         }
     }
@@ -152,13 +146,12 @@ fn position(diagnostic: &json::Value) -> String {
     let spans = diagnostic.get("spans").and_then(json::Value::as_array).unwrap_or(&[]);
     let primary =
         spans.iter().find(|span| matches!(span.get("is_primary"), Some(json::Value::Bool(true)))).or(spans.first());
-    match primary {
-        Some(span) => {
-            let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
-            format!("{}:{}", number("line_start"), number("column_start"))
-        }
-        None => "-".to_owned(),
-    }
+    primary.map_or_else(|| "-".to_owned(), |span| line_column(span, "line_start", "column_start"))
+}
+
+fn line_column(span: &json::Value, line: &str, column: &str) -> String {
+    let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
+    format!("{}:{}", number(line), number(column))
 }
 
 fn indent(message: &str) -> String {
