@@ -9,7 +9,13 @@
 //! LINE:COL: error[CODE]: MESSAGE
 //!   help: CHILD MESSAGE
 //!     continuation lines of a multi-line message, indented
+//!   LINE:COL help: CHILD MESSAGE WITH A SPAN
+//!     suggests `REPLACEMENT` for LINE:COL-LINE:COL
 //! ```
+//!
+//! A suggestion is shown with the text it would write and the range it would
+//! replace: on an expansion, where it lands matters as much as what it says
+//! (one can replace the whole invocation).
 //!
 //! A fixture is compiled as edition 2021 unless its first line names another,
 //! as `// edition: 2015`.
@@ -125,6 +131,13 @@ fn render(diagnostic: &json::Value, out: &mut String) {
             .map(|_| format!("{} ", position(child)))
             .unwrap_or_default();
         out.push_str(&format!("  {at}{level}: {}\n", indent(message)));
+        for span in child.get("spans").and_then(json::Value::as_array).unwrap_or(&[]) {
+            if let Some(replacement) = span.get("suggested_replacement").and_then(json::Value::as_str) {
+                let (start, end) =
+                    (line_column(span, "line_start", "column_start"), line_column(span, "line_end", "column_end"));
+                out.push_str(&format!("    suggests `{}` for {start}-{end}\n", indent(replacement)));
+            }
+        }
     }
 }
 
@@ -133,13 +146,12 @@ fn position(diagnostic: &json::Value) -> String {
     let spans = diagnostic.get("spans").and_then(json::Value::as_array).unwrap_or(&[]);
     let primary =
         spans.iter().find(|span| matches!(span.get("is_primary"), Some(json::Value::Bool(true)))).or(spans.first());
-    match primary {
-        Some(span) => {
-            let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
-            format!("{}:{}", number("line_start"), number("column_start"))
-        }
-        None => "-".to_owned(),
-    }
+    primary.map_or_else(|| "-".to_owned(), |span| line_column(span, "line_start", "column_start"))
+}
+
+fn line_column(span: &json::Value, line: &str, column: &str) -> String {
+    let number = |key| span.get(key).and_then(json::Value::as_number).unwrap_or(0.0);
+    format!("{}:{}", number(line), number(column))
 }
 
 fn indent(message: &str) -> String {

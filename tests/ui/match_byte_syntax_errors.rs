@@ -14,3 +14,5 @@ pub fn malformed_pattern(x: u8) { tarnel_macros::match_byte! { x, (b'a' b'b') =>
 pub fn missing_pattern(x: u8) { tarnel_macros::match_byte! { x, => () } }
 pub fn missing_body(x: u8) { tarnel_macros::match_byte! { x, _ => } }
 pub fn or_does_not_continue_at_oror(x: u8) { tarnel_macros::match_byte! { x, b'a' || b'b' => () } }
+pub fn inclusive_range_without_end(x: u8) { tarnel_macros::match_byte! { x, b'a'..= => (), _ => () } }
+pub fn chained_comparison(x: u8) -> bool { tarnel_macros::match_byte! { x, _ => 0 < x < 9 } }

@@ -6,12 +6,14 @@ pub fn char_literal(c: u8) { match_byte! { c, 'a' => (), _ => () } }
 pub fn integer_literal(c: u8) { match_byte! { c, 97 => (), _ => () } }
 pub fn byte_string(c: u8) { match_byte! { c, b"a" => (), _ => () } }
 pub fn integer_range_end(c: u8) { match_byte! { c, b'a'..=122 => (), _ => () } }
+pub fn integer_range(c: u8) { match_byte! { c, 0x00..=0x7f => (), _ => () } }
 pub fn char_start_before_missing_end(c: u8) { match_byte! { c, 'a'.. => (), _ => () } }
 pub fn path_range_end(c: u8) { match_byte! { c, b'a'..=MAX => (), _ => () } }
 pub fn no_end(c: u8) { match_byte! { c, b'a'.. => (), _ => () } }
 pub fn no_start(c: u8) { match_byte! { c, ..=b'z' => (), _ => () } }
 pub fn parenthesized(c: u8) { match_byte! { c, (b'a') => (), _ => () } }
 pub fn reference(c: u8) { match_byte! { c, &b'a' => (), _ => () } }
+pub fn tuple(c: u8) { match_byte! { c, (b'a', b'b') => (), _ => () } }
 pub fn tuple_struct(c: u8) { match_byte! { c, Some(x) => (), _ => () } }
 pub fn slice(c: u8) { match_byte! { c, [a] => (), _ => () } }
 pub fn rest(c: u8) { match_byte! { c, .. => (), _ => () } }

@@ -1,5 +1,5 @@
 // The constant is visible in the parent of the invoking module and below it,
-// not outside that parent.
+// not outside that parent; the crate root has no parent to be visible in.
 mod parent {
     pub mod inner {
         tarnel_macros::_tarnel_internal_max_len!("abc");
@@ -8,3 +8,5 @@ mod parent {
 }
 
 pub const SEEN_FROM_OUTSIDE: usize = parent::inner::MAX_LENGTH;
+
+tarnel_macros::_tarnel_internal_max_len!("abc");
