@@ -30,9 +30,6 @@ const ARCHIVE_NAME: &str = "tarnel_core";
 /// More units than this cost more processor time in headers parsed again
 /// than they save in waiting, even with cores to spare.
 const MAX_UNITS: usize = 4;
-/// The optimisation level of the core in every profile: a debug build of a
-/// user crate runs the macros too.
-const OPT_LEVEL: u32 = 2;
 
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR")).join("core");
@@ -58,6 +55,7 @@ fn main() {
     let mut build = core_build(&root);
     build.cargo_metadata(false);
     let family = if build.get_compiler().is_like_msvc() { Family::Msvc } else { Family::Gnu };
+    build.opt_level_str(flags::opt_level(family));
     for flag in flags::own_flags(family) {
         build.flag(flag);
     }
@@ -122,14 +120,13 @@ fn main() {
     }
 }
 
-/// `cc` set up for the core: C++ at our level, without debug information
-/// (nobody debugs the core through a user's build, and it costs compile
-/// time) or warnings (the core's own suites treat them as errors).
+/// `cc` set up for the core: C++ without debug information (nobody debugs
+/// the core through a user's build, and it costs compile time) or warnings
+/// (the core's own suites treat them as errors).
 fn core_build(root: &Path) -> cc::Build {
     let mut build = cc::Build::new();
     build
         .cpp(true)
-        .opt_level(OPT_LEVEL)
         .debug(false)
         .warnings(false)
         .extra_warnings(false)

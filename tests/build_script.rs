@@ -28,6 +28,8 @@ fn flags_per_compiler_family() {
     // or /MT itself.
     assert_eq!(flags::own_flags(Family::Gnu), ["-std=c++20", "-fvisibility=hidden"]);
     assert_eq!(flags::own_flags(Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
+    // `cc` passes them on as -Og and, for cl.exe, /O2.
+    assert_eq!((flags::opt_level(Family::Gnu), flags::opt_level(Family::Msvc)), ("g", "2"));
     let object = Path::new("out/unit_0.o");
     assert_eq!(Family::Gnu.output_args(object), [OsString::from("-o"), OsString::from("out/unit_0.o")]);
     assert_eq!(Family::Msvc.output_args(Path::new("out/unit_0.obj")), [OsString::from("-Foout/unit_0.obj")]);
