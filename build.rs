@@ -27,9 +27,10 @@ use flags::Family;
 /// to be probed, before they reach cargo.
 const ARCHIVE_VAR: &str = "TARNEL_BUILD_ARCHIVE";
 const ARCHIVE_NAME: &str = "tarnel_core";
-/// More units than this cost more processor time in headers parsed again
-/// than they save in waiting, even with cores to spare.
-const MAX_UNITS: usize = 4;
+/// A third unit saves a tenth of a second of waiting even with cores to
+/// spare, for a third of a second more processor time in headers and code
+/// compiled again; a build with many crates has better use for the cores.
+const MAX_UNITS: usize = 2;
 
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR")).join("core");

@@ -48,7 +48,8 @@
 //! - Every byte value must go to some arm: end with `_` or an identifier
 //!   unless the arms name all 256.
 //! - Guards (`if ...`), attributes (doc comments included), `@` sub-patterns,
-//!   constants and every other kind of pattern are refused.
+//!   constants named by a path and every other kind of pattern are refused;
+//!   a constant's bare name is read as the identifier that binds the byte.
 //!
 //! # Bodies
 //!
