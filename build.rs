@@ -31,6 +31,9 @@ const ARCHIVE_NAME: &str = "tarnel_core";
 /// spare, for a third of a second more processor time in headers and code
 /// compiled again; a build with many crates has better use for the cores.
 const MAX_UNITS: usize = 2;
+/// What compiles the core, for the messages that say why it did not.
+const NEEDED: &str =
+    "the core needs a C++20 compiler; on Windows, Visual Studio 2019 16.11 or later, or its Build Tools, with C++";
 
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets CARGO_MANIFEST_DIR")).join("core");
@@ -76,7 +79,9 @@ fn main() {
         command.arg("-c").arg(&unit).args(family.output_args(&object));
         match command.stdout(Stdio::piped()).stderr(Stdio::piped()).spawn() {
             Ok(child) => compiles.push((object, child)),
-            Err(error) => fail(&format!("cannot run the C++ compiler `{compiler_name}`: {error}")),
+            Err(error) => fail(&format!(
+                "cannot run the C++ compiler `{compiler_name}`: {error}. Install one ({NEEDED}), or name it in CXX."
+            )),
         }
     }
     let mut objects = String::new();
@@ -91,7 +96,7 @@ fn main() {
         objects.push('\n');
     }
     if failed {
-        fail(&format!("`{compiler_name}` could not compile the C++ core; its messages are above"));
+        fail(&format!("`{compiler_name}` could not compile the C++ core ({NEEDED}); its messages are above"));
     }
 
     let program = env::current_exe().expect("a build script knows its own path");
