@@ -5,7 +5,7 @@
 //! macro library links whatever runtime it is given, and a wrong one shows
 //! only when the compiler cannot load it ("can't find crate"). A program
 //! must define every symbol when it is linked: so we link one from every
-//! object of the archives and the runtime, with rustc, the linker and the
+//! object of the archive and the runtime, with rustc, the linker and the
 //! flags that will link the macro library, and run it.
 
 use std::env;
