@@ -4,6 +4,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -30,3 +31,22 @@ def median(values):
     ordered = sorted(values)
     middle = len(ordered) // 2
     return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def measured(command, **run_args):
+    """Runs `command` (subprocess.run's arguments after it) and returns its
+    result, wall-clock seconds and processor seconds: user and system time
+    of every process it waited for, which another load on a shared machine
+    disturbs less."""
+    started, before = time.monotonic(), os.times()
+    result = subprocess.run(command, **run_args)
+    after = os.times()
+    processor = after.children_user - before.children_user + after.children_system - before.children_system
+    return result, time.monotonic() - started, processor
+
+
+def rotated(items, run):
+    """`items` starting at position `run`, so that over the runs no item
+    always follows the same one."""
+    shift = run % len(items)
+    return items[shift:] + items[:shift]
