@@ -142,7 +142,8 @@ def expansion(discriminant, arms, indent="", by_hand=False):
         lines.append(inner + "    " + " ".join(f"Case::Case{case}," for case in table[row : row + 8]))
     lines.append(f"{inner}];")
     if binding is None:
-        index = f"{{ let __byte: u8 = {discriminant}; __byte }}"
+        lines.append(f"{inner}struct __Byte(u8);")
+        index = f"__Byte({discriminant}).0"
     else:
         lines.append(f"{inner}let {binding}: u8 = {discriminant};")
         index = binding

@@ -4,9 +4,14 @@
 //! and as `match_byte! { D, ARMS }`. Both run over all 256 bytes and must
 //! return the same values, or panic on the same bytes, in every edition.
 //!
-//! The corners: bodies that begin with a macro call in braces and go on,
+//! Each run also writes a log, through `log` and the drops of `Noisy`
+//! values, and both forms must leave the same one: the order in which the
+//! bodies run and the discriminant's temporaries die.
+//!
+//! The corners: bodies that are or begin with a macro call in braces,
 //! `macro_rules!` fragments of every kind at the top level of a body or of
-//! the discriminant, and the shapes that must keep working around them.
+//! the discriminant, temporaries of the discriminant that a body can see,
+//! and the shapes that must keep working around them.
 
 mod common;
 mod compiler;
@@ -67,6 +72,7 @@ struct Case {
 }
 
 const SEVEN: &str = "macro_rules! seven { () => { 7i32 } }";
+const ID_TT: &str = "macro_rules! id_tt { ($($t:tt)*) => { $($t)* } }";
 
 const CASES: &[Case] = &[
     // A macro call in braces that begins a body and goes on.
@@ -105,6 +111,26 @@ const CASES: &[Case] = &[
         body: "(|| Some(DISPATCH(b; _ => half!{b}?.wrapping_mul(3))))()",
     },
     Case { name: "braced_call_alone", ty: "i32", items: SEVEN, body: "DISPATCH(b; b'a' => seven!{}, _ => 1 - seven!{})" },
+    // A body that is one macro call in braces is an expression, and so is
+    // what the call expands to.
+    Case {
+        name: "braced_call_expanding_to_a_block_then_index",
+        ty: "u32",
+        items: ID_TT,
+        body: "DISPATCH(b; _ => id_tt!{ {[7u32]}[0] })",
+    },
+    Case {
+        name: "braced_call_expanding_to_if_plus",
+        ty: "u32",
+        items: ID_TT,
+        body: "DISPATCH(b; b'a' => 0, x => id_tt!{ if x > 100 { 1u32 } else { 2 } + 1 })",
+    },
+    Case {
+        name: "braced_call_expanding_to_a_block",
+        ty: "u32",
+        items: "macro_rules! id_e { ($e:expr) => { $e } }",
+        body: "DISPATCH(b; _ => id_e!{{ u32::from(b) }})",
+    },
     Case {
         name: "parenthesized_call",
         ty: "i32",
@@ -251,6 +277,29 @@ const CASES: &[Case] = &[
         items: "macro_rules! d { ($i:ident) => { DISPATCH($i; x => u32::from(x) * 2) } }",
         body: "d!(b)",
     },
+    // Temporaries of the discriminant live until the `match` ends. (With a
+    // binding they die at its `let`, as documented.)
+    Case {
+        name: "discriminant_temporary_outlives_the_body",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH(super::Noisy(b).0; b'a' => 1, _ => { super::log(\"body \"); 2 })",
+    },
+    Case {
+        name: "discriminant_borrow_outlives_the_body",
+        ty: "i32",
+        items: "",
+        body: "let c = std::cell::RefCell::new(b); \
+               let r = DISPATCH(*c.borrow(); b'a'..=b'z' => 1, _ => { *c.borrow_mut() = 9; 2 }); r",
+    },
+    Case {
+        name: "bodies_and_drops_in_order",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH(super::Noisy(b).0 | 1; \
+               b'a' => { let _n = super::Noisy(0); super::log(\"a \"); 1 } \
+               _ => DISPATCH(super::Noisy(b).0 & 0x0f; b'\\x00'..=b'\\x07' => { super::log(\"low \"); 2 }, _ => 3))",
+    },
     // Shapes that must keep working.
     Case {
         name: "block_bodies",
@@ -273,6 +322,50 @@ const CASES: &[Case] = &[
     },
 ];
 
+/// What every generated crate holds besides its cases: the log that bodies
+/// and drops write to, and the comparison of both forms over all 256 bytes.
+const HARNESS: &str = r#"
+thread_local!(static LOG: std::cell::RefCell<String> = std::cell::RefCell::new(String::new()));
+
+pub fn log(entry: &str) {
+    LOG.with(|log| log.borrow_mut().push_str(entry));
+}
+
+/// A value whose drop shows in the log.
+pub struct Noisy(pub u8);
+
+impl Drop for Noisy {
+    fn drop(&mut self) {
+        log("drop ");
+    }
+}
+
+fn outcome<T: std::fmt::Debug>(f: fn(u8) -> T, b: u8) -> String {
+    let result = std::panic::catch_unwind(|| f(b));
+    let log = LOG.with(|log| std::mem::take(&mut *log.borrow_mut()));
+    match result {
+        Ok(value) => format!("{:?}, log {:?}", value, log),
+        Err(_) => format!("a panic, log {:?}", log),
+    }
+}
+
+fn check<T: std::fmt::Debug>(name: &str, plain: fn(u8) -> T, dispatched: fn(u8) -> T) -> bool {
+    let mut same = true;
+    for b in 0..=255u8 {
+        let (expected, actual) = (outcome(plain, b), outcome(dispatched, b));
+        if expected != actual {
+            println!("{}, byte {}: {} instead of {}", name, b, actual, expected);
+            same = false;
+        }
+    }
+    same
+}
+
+fn main() {
+    std::panic::set_hook(Box::new(|_| {}));
+    let mut same = true;
+"#;
+
 /// The crate holding `prelude` and every case in both forms, and the lines
 /// of the `match_byte!` forms (whose warnings are ours).
 fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (String, Vec<std::ops::Range<usize>>) {
@@ -294,28 +387,7 @@ fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (Str
             }
         }
     }
-    source.push_str(
-        "fn outcome<T: std::fmt::Debug>(f: fn(u8) -> T, b: u8) -> String {\n\
-         \x20   match std::panic::catch_unwind(|| f(b)) {\n\
-         \x20       Ok(value) => format!(\"{:?}\", value),\n\
-         \x20       Err(_) => \"a panic\".to_string(),\n\
-         \x20   }\n\
-         }\n\n\
-         fn check<T: std::fmt::Debug>(name: &str, plain: fn(u8) -> T, dispatched: fn(u8) -> T) -> bool {\n\
-         \x20   let mut same = true;\n\
-         \x20   for b in 0..=255u8 {\n\
-         \x20       let (expected, actual) = (outcome(plain, b), outcome(dispatched, b));\n\
-         \x20       if expected != actual {\n\
-         \x20           println!(\"{}, byte {}: {} instead of {}\", name, b, actual, expected);\n\
-         \x20           same = false;\n\
-         \x20       }\n\
-         \x20   }\n\
-         \x20   same\n\
-         }\n\n\
-         fn main() {\n\
-         \x20   std::panic::set_hook(Box::new(|_| {}));\n\
-         \x20   let mut same = true;\n",
-    );
+    source.push_str(HARNESS);
     for (index, (name, ..)) in cases.iter().enumerate() {
         writeln!(source, "    same &= check(\"{name}\", plain_{index}::run, dispatched_{index}::run);").unwrap();
     }
@@ -388,6 +460,11 @@ const FRAGMENTS: &[(&str, &[&str])] = &[
 
 const DISCRIMINANTS: &[&str] = &["$d", "$d >> 1", "$d & 0x3f", "$d.wrapping_mul(3)", "!$d", "$d ^ 0x11"];
 
+/// Discriminants with a temporary whose drop the log shows, which must come
+/// after the body's own entries. Only for lists without a binding, whose
+/// `let` ends the temporaries before the dispatch.
+const NOISY_DISCRIMINANTS: &[&str] = &["super::Noisy($d).0", "super::Noisy($d).0 >> 2", "!super::Noisy($d ^ 1).0"];
+
 /// Bodies of type `i64`; `K` stands for a small constant. The block-like ones
 /// need no comma after them.
 const BODIES: &[&str] = &[
@@ -409,6 +486,10 @@ const BODIES: &[&str] = &[
     "$b.min(K) * 2",
     "K + $b",
     "i64::from(b) * K",
+    "{ super::log(\"K \"); $e }",
+    "{ let _n = super::Noisy(K); $e * K }",
+    "id_tt!{ {[$e]}[0] }",
+    "id_tt!{ if b > K { $e } else { K } * 2 }",
 ];
 
 /// A pattern for bytes `lo..=hi`, spelled with escapes so that no delimiter
@@ -448,16 +529,18 @@ fn random_list(rng: &mut Rng) -> (String, String) {
         write!(arms, "{} => {body}{comma}", alternatives.join(" | ")).unwrap();
     }
     let last = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
-    if below(rng, 2) == 0 {
-        write!(arms, "_ => {last}").unwrap();
-    } else {
+    let bound = below(rng, 2) == 1;
+    if bound {
         write!(arms, "x => i64::from(x) + {last}").unwrap();
+    } else {
+        write!(arms, "_ => {last}").unwrap();
     }
-    let items = format!(
-        "macro_rules! list {{ ({}) => {{ DISPATCH({}; {arms}) }} }}",
-        parameters.join(", "),
+    let discriminant = if !bound && below(rng, 2) == 0 {
+        pick(rng, NOISY_DISCRIMINANTS)
+    } else {
         pick(rng, DISCRIMINANTS)
-    );
+    };
+    let items = format!("macro_rules! list {{ ({}) => {{ DISPATCH({discriminant}; {arms}) }} }}", parameters.join(", "));
     (items, format!("list!({})", arguments.join(", ")))
 }
 
@@ -471,8 +554,10 @@ fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
             (format!("list {index}"), "i64", items, body)
         })
         .collect();
-    let prelude = "macro_rules! seven { () => { 7i64 } }\nmacro_rules! square { ($x:expr) => { $x * $x } }";
-    assert_eq!(compare("meaning_random", "2021", prelude, &cases), format!("{LISTS} cases\n"));
+    let prelude = format!(
+        "macro_rules! seven {{ () => {{ 7i64 }} }}\nmacro_rules! square {{ ($x:expr) => {{ $x * $x }} }}\n{ID_TT}"
+    );
+    assert_eq!(compare("meaning_random", "2021", &prelude, &cases), format!("{LISTS} cases\n"));
 }
 
 /// Inputs a plain `match` refuses: `match_byte!` refuses them with the same

@@ -56,7 +56,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11,
                 Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { Start::Whitespace },
                 Case::Case2 => { Start::ObjectOpen },
                 Case::Case3 => { Start::ObjectClose },
@@ -115,7 +116,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { StringByte::Quote },
                 Case::Case2 => { StringByte::Backslash },
                 Case::Case3 => { StringByte::Control },
@@ -171,7 +173,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8,
                 Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { Escape::Simple(byte) },
                 Case::Case2 => { Escape::Simple(b'\x08') },
                 Case::Case3 => { Escape::Simple(b'\x0c') },
@@ -227,7 +230,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { byte - b'0' },
                 Case::Case2 => { byte - b'a' + 10 },
                 Case::Case3 => { byte - b'A' + 10 },
@@ -280,7 +284,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5,
                 Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { NumberByte::Digit },
                 Case::Case2 => { NumberByte::Dot },
                 Case::Case3 => { NumberByte::Exponent },
@@ -331,7 +336,8 @@ impl Classes for HandExpansionClasses {
                 Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2,
                 Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2,
             ];
-            match __CASES[{ let __byte: u8 = byte; __byte } as usize] {
+            struct __Byte(u8);
+            match __CASES[__Byte(byte).0 as usize] {
                 Case::Case1 => { true },
                 Case::Case2 => { false },
             }

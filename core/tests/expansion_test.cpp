@@ -24,9 +24,10 @@ std::string cases(CaseOf case_of, bool spans = false) {
   return out + " ] ;" + cs;
 }
 
-// `match __CASES [...]` for a byte expression without a binding.
+// The tuple struct that holds a byte expression without a binding to `u8`,
+// and `match __CASES [...]` on it.
 std::string index(const std::string& byte) {
-  return "match __CASES [ { let __byte : u8 = " + byte + " ; __byte } as usize ] ";
+  return "struct __Byte ( u8 ) ; match __CASES [ __Byte ( " + byte + " ) . 0 as usize ] ";
 }
 
 unsigned worked_example_case(unsigned b) { return b == '-' ? 2 : (b >= '0' && b <= '9') ? 1 : 3; }
@@ -68,8 +69,8 @@ TEST(Expansion, DiscriminantAndBodies) {
       {"c, _ => f(),", index("c") + "{ Case :: Case1 => { f ( ) } } }"},
       {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
       {"c,", index("c") + "{ } }"},
-      // The byte expression is stored as a `u8` first, so any operator goes
-      // under the cast.
+      // The byte expression is an argument, so any operator goes under the
+      // cast.
       {"f(x).0, _ => 1", index("f ( x ) . 0") + "{ Case :: Case1 => { 1 } } }"},
       {"«c», _ => 1", index("« c »") + "{ Case :: Case1 => { 1 } } }"},
       {"S { b: 1 }.b, _ => 1", index("S { b : 1 } . b") + "{ Case :: Case1 => { 1 } } }"},
@@ -111,21 +112,23 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
       {"c, _ => c as «u8» < 100", "{ c as ( u8 ) < 100 }"},
       // So does a type behind `&`; elsewhere a type fragment is bounded anyway.
       {"c, _ => f::<&«dyn A + B», «u8»>()", "{ f ::<& ( dyn A + B ) , « u8 » > ( ) }"},
-      // A macro call in braces that begins a block would end a statement
-      // there, unless `.` or `?` follows.
+      // A macro call in braces that begins a block would be read as a
+      // statement there, unless `.` or `?` follows.
       {"c, _ => seven!{} * 2", "{ ( seven ! { } * 2 ) }"},
       {"c, _ => u!{}..()", "{ ( u ! { } .. ( ) ) }"},
       {"c, _ => a::v!{1, 2}[1]", "{ ( a :: v ! { 1 , 2 } [ 1 ] ) }"},
       {"c, _ => ::m!{} * 2", "{ ( :: m ! { } * 2 ) }"},
       {"c, _ => seven!{}.pow(1) * 2", "{ seven ! { } . pow ( 1 ) * 2 }"},
       {"c, _ => seven!{}?", "{ seven ! { } ? }"},
-      {"c, _ => seven!{}", "{ seven ! { } }"},
+      {"c, _ => seven!{}", "{ ( seven ! { } ) }"},
+      {"c, _ => «seven!{}»", "{ ( seven ! { } ) }"},
+      {"c, _ => id!{ {[7u32]}[0] }", "{ ( id ! { { [ 7u32 ] } [ 0 ] } ) }"},
       {"c, _ => seven!() * 2", "{ seven ! ( ) * 2 }"},
       {"c, _ => 1 + seven!{}", "{ 1 + seven ! { } }"},
       // The discriminant.
-      {"«c ^ d» >> 1, _ => 1", "let __byte : u8 = ( c ^ d ) >> 1 ;"},
+      {"«c ^ d» >> 1, _ => 1", "__Byte ( ( c ^ d ) >> 1 ) . 0 as usize"},
       {"«c ^ d» >> 1, x => x", "let x : u8 = ( c ^ d ) >> 1 ;"},
-      {"««c»» ^ ««d + 1»», _ => 1", "let __byte : u8 = « « c » » ^ ( « d + 1 » ) ;"},
+      {"««c»» ^ ««d + 1»», _ => 1", "__Byte ( « « c » » ^ ( « d + 1 » ) ) . 0 as usize"},
   };
   for (const Case& c : cases) {
     std::string printed = expand(c.input);

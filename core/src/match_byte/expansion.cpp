@@ -67,8 +67,11 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
 
   // The byte expression must be a `u8`, as the patterns of a plain `match`
   // would require: `as usize` alone would take any integer (and a `char`)
-  // and fail at run time on the first value past 255. Stored first, it also
-  // needs no parentheses for the cast.
+  // and fail at run time on the first value past 255. With a binding, the
+  // `let` checks it; without, the argument of a tuple struct does, which
+  // keeps the expression's temporaries alive to the end of the `match`, as
+  // its scrutinee's are in a plain `match`. Either way it needs no
+  // parentheses for the cast.
   const ExprCopy copy(tokens, input.grouped);
   if (binding) {
     out.ident("let");
@@ -78,6 +81,8 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     out.punct('=');
     copy.expr(input.discriminant, out);
     out.punct(';');
+  } else {
+    out.source("struct __Byte(u8);");
   }
 
   out.ident("match");
@@ -86,16 +91,11 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   if (binding) {
     out.copy(*binding);
   } else {
-    out.open(Delimiter::Brace);
-    out.ident("let");
-    out.ident("__byte");
-    out.punct(':');
-    out.ident("u8");
-    out.punct('=');
+    out.ident("__Byte");
+    out.open(Delimiter::Parenthesis);
     copy.expr(input.discriminant, out);
-    out.punct(';');
-    out.ident("__byte");
     out.close();
+    out.source(".0");
   }
   out.ident("as");
   out.ident("usize");

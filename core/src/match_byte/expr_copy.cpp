@@ -26,7 +26,7 @@ void ExprCopy::body(const syntax::Expr& body, TokenSink& out) const {
   const Token& first = tokens_[body.begin];
   if (first.is_open(Delimiter::Brace) && first.partner + 1 == body.end) {
     out.regroup(body.begin, Delimiter::Brace);
-  } else if (body.splits_as_statement) {
+  } else if (body.reads_as_statement) {
     out.open(Delimiter::Parenthesis);
     expr(body, out);
     out.close();

@@ -27,7 +27,7 @@ class ExprCopy {
   // An arm body as the contents of the generated arm's braces. A block body
   // keeps its braces, which take the call site's hygiene: the lints see the
   // expansion's pair around them, not a pair the user wrote in vain. A body
-  // the compiler would split as a statement goes in parentheses.
+  // the compiler would read as a statement goes in parentheses.
   void body(const syntax::Expr& body, TokenSink& out) const;
 
  private:

@@ -744,14 +744,18 @@ Expr parse_expr(ParseStream& in, bool allow_struct) {
 Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
   ExprParser parser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting);
   Expr body = finish_top(in, parser.parse(), nesting);
-  // The compiler's statement reader goes on after the call only at `.` or `?`.
+  // The compiler's statement reader takes the call for an expression only
+  // when `.` or `?` follows it.
   std::uint32_t after = parser.braced_macro_end();
+  if (after == npos) return body;
   // Past the ends of invisible groups the call closes.
   while (after < body.end && in.token(after).kind == TokenKind::Close) ++after;
-  if (after != npos && after < body.end) {
+  if (after == body.end) {
+    body.reads_as_statement = true;
+  } else {
     const Token& next = in.token(after);
     bool continues = next.is_punct('?') || (next.is_punct('.') && glued_punct(in, after) == ".");
-    body.splits_as_statement = !continues;
+    body.reads_as_statement = !continues;
   }
   return body;
 }

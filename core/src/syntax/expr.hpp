@@ -59,10 +59,10 @@ struct Expr {
   // For a literal expression: the literal token, looking through invisible
   // groups that hold nothing but it; otherwise npos.
   std::uint32_t literal = npos;
-  // An arm body that begins with a macro call in braces and goes on past it
-  // (not with `.` or `?`): as the first thing in a block, the compiler would
-  // end a statement after the call.
-  bool splits_as_statement = false;
+  // An arm body that begins with a macro call in braces, alone or followed by
+  // anything but `.` or `?`: as the first thing in a block, the compiler
+  // would read the call as a statement, and its expansion as statements.
+  bool reads_as_statement = false;
 };
 
 // expr: one complete expression. `allow_struct` is false in the heads of

@@ -1,6 +1,8 @@
 //! Every kind of arm body, in the binding and the no-binding form, and
 //! invocations nested in bodies.
 
+use std::cell::RefCell;
+
 use tarnel_macros::match_byte;
 
 /// Block bodies (one holding statements), expression bodies and the binding.
@@ -56,6 +58,15 @@ fn masked(a: u8, key: u8) -> u32 {
     }
 }
 
+/// A discriminant whose temporary (the borrow) lives until the dispatch ends,
+/// as in a plain `match`: the body cannot borrow the cell mutably.
+fn borrowed(cell: &RefCell<u8>) -> u32 {
+    match_byte! { *cell.borrow(),
+        b'a'..=b'z' => 1,
+        _ => u32::from(cell.try_borrow_mut().is_err()) + 1,
+    }
+}
+
 /// Invocations inside bodies, as an expression and inside a block.
 fn pair(first: u8, second: u8) -> u32 {
     match_byte! { first,
@@ -78,5 +89,6 @@ pub fn check() {
     assert_eq!([block_like(b'i', 0), block_like(b'i', 1), block_like(b'm', 1), block_like(b'm', 9)], [1, 2, 4, 5]);
     assert_eq!([block_like(b'l', 0), block_like(b'l', 4), block_like(b'z', 0)], [1, 5, 0]);
     assert_eq!([masked(b'a', b'a'), masked(b'a', b' '), masked(b'a', 0x80)], [0, 1, 2]);
+    assert_eq!([borrowed(&RefCell::new(b'q')), borrowed(&RefCell::new(b'Q'))], [1, 2]);
     assert_eq!([pair(b'1', b'2'), pair(b'1', b'x'), pair(b'x', b'2'), pair(b'x', b'y')], [11, 10, 1, 0]);
 }

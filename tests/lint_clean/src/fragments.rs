@@ -72,6 +72,28 @@ fn braced_macro_first(b: u8) -> u32 {
     }
 }
 
+macro_rules! value {
+    ($e:expr) => {
+        $e
+    };
+}
+
+macro_rules! same {
+    ($($t:tt)*) => {
+        $($t)*
+    };
+}
+
+/// Bodies that are one braced macro call: what the call expands to is read
+/// as an expression, a block first included.
+fn braced_macro_alone(b: u8) -> u32 {
+    match_byte! { b,
+        b'0'..=b'9' => value! {{ u32::from(b - b'0') }},
+        b'a' => same! { {[7_u32, 8]}[1] },
+        _ => same! { if b < 0x80 { 1 } else { 2 } + 10 },
+    }
+}
+
 pub fn check() {
     assert_eq!(doubled!(b'd', 1 + 2), 6);
     assert_eq!(negated!(b'n', 2 - 5), 3);
@@ -81,4 +103,6 @@ pub fn check() {
     assert_eq!(halved!(0x80 | 3), 0x41);
     assert_eq!(halved_class!(0x80 | 3), 0);
     assert_eq!([braced_macro_first(b'7'), braced_macro_first(b'8')], [14, 7]);
+    assert_eq!([braced_macro_alone(b'7'), braced_macro_alone(b'a'), braced_macro_alone(b'b')], [7, 8, 11]);
+    assert_eq!(braced_macro_alone(0xff), 12);
 }
