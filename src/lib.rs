@@ -59,6 +59,9 @@
 //! - The byte expression is evaluated once, before any body runs. It must be
 //!   a `u8`, as in a plain `match` on byte patterns: another integer type, a
 //!   `char` or a `bool` is a type error at it. Any number of arms works.
+//! - Its temporaries (a `RefCell` borrow, a lock guard) live until the
+//!   dispatch ends, as those of a plain `match`'s scrutinee do, unless an arm
+//!   binds the byte: [see below](#how-match_byte-differs-from-a-plain-match).
 //! - Errors inside a body or in the byte expression are the compiler's own,
 //!   at your tokens, as in a plain `match`, and the expansion draws no
 //!   warning of its own.
@@ -89,6 +92,22 @@
 //!   let other = 100;
 //!   assert_eq!(match b'a' { b'a' => other, other => other }, 100);
 //!   assert_eq!(match_byte! { b'a', b'a' => other, other => other }, 97);
+//!   ```
+//!
+//!   That `let` also ends the byte expression's temporaries before any body
+//!   runs, where a plain `match` keeps them until it ends. Without an
+//!   identifier arm they last as in a plain `match`:
+//!
+//!   ```
+//!   # use tarnel_macros::match_byte;
+//!   use std::cell::RefCell;
+//!   let cell = RefCell::new(b'a');
+//!   // The borrow has ended: the body may borrow the cell mutably.
+//!   let freed = match_byte! { *cell.borrow(), b'0'..=b'9' => false, _byte => cell.try_borrow_mut().is_ok() };
+//!   // The borrow lasts through the body, as in a plain `match`.
+//!   let held = match_byte! { *cell.borrow(), b'0'..=b'9' => false, _ => cell.try_borrow_mut().is_err() };
+//!   assert!(freed && held);
+//!   assert!(match *cell.borrow() { b'0'..=b'9' => false, _byte => cell.try_borrow_mut().is_err() });
 //!   ```
 //!
 //! - **An arm that can never run draws no warning.** An arm after `_` or the
@@ -181,10 +200,13 @@
 //! # Names the expansion declares
 //!
 //! The expansion is a block that declares an enum `Case` (one variant per
-//! arm) and a static `__CASES` (the table), and then matches on the table's
-//! entry for the byte; the bodies are inside that block. So within a body,
-//! `Case` and `__CASES` are the expansion's: a body cannot name an outer item
-//! called `Case` by that bare name.
+//! arm), a static `__CASES` (the table) and, when no arm binds the byte, a
+//! tuple struct `__Byte(u8)` that the byte expression passes through, which
+//! checks that it is a `u8`; then it matches on the table's entry for the
+//! byte. The bodies and the byte
+//! expression are inside that block. So within a body, `Case`, `__CASES`
+//! and `__Byte` are the expansion's: a body cannot name an outer item called
+//! `Case` by that bare name.
 //!
 //! ```compile_fail,E0599
 //! # use tarnel_macros::match_byte;
