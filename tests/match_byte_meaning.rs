@@ -582,6 +582,9 @@ fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
             arms: &["_ => { let v = vec![1]; let r = &v; drop(v); r.len() }"],
         },
         Invalid { name: "syntax_error_in_a_group", ty: "i32", discriminant: "b", arms: &["_ => (1 2),"] },
+        // A temporary of the byte expression outlives the locals when the
+        // dispatch is a function's tail, before edition 2024.
+        Invalid { name: "borrow_outlives_its_cell", ty: "i32", discriminant: "*cell.borrow()", arms: &["_ => 1,"] },
         Invalid {
             name: "type_error_after_a_braced_call",
             ty: "i32",
@@ -598,7 +601,7 @@ fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
                 Form::Dispatched => (DISPATCH.to_owned(), ","),
             };
             let source = format!(
-                "extern crate tarnel_macros;\n{SEVEN}\npub fn run(b: u8) -> {} {{\n    let _ = b;\n    {open}{}{after}\n        {}\n    }}\n}}\n",
+                "extern crate tarnel_macros;\n{SEVEN}\npub fn run(b: u8) -> {} {{\n    let cell = std::cell::RefCell::new(b);\n    {open}{}{after}\n        {}\n    }}\n}}\n",
                 case.ty,
                 case.discriminant,
                 case.arms.join("\n        ")
