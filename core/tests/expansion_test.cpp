@@ -24,8 +24,8 @@ std::string cases(CaseOf case_of, bool spans = false) {
   return out + " ] ;" + cs;
 }
 
-// The tuple struct that holds a byte expression without a binding to `u8`,
-// and `match __CASES [...]` on it.
+// Without a binding: the tuple struct that holds the byte expression to
+// `u8`, and `match __CASES [...]` on the expression passed through it.
 std::string index(const std::string& byte) {
   return "struct __Byte ( u8 ) ; match __CASES [ __Byte ( " + byte + " ) . 0 as usize ] ";
 }
