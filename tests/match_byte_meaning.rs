@@ -535,12 +535,10 @@ fn random_list(rng: &mut Rng) -> (String, String) {
     } else {
         write!(arms, "_ => {last}").unwrap();
     }
-    let discriminant = if !bound && below(rng, 2) == 0 {
-        pick(rng, NOISY_DISCRIMINANTS)
-    } else {
-        pick(rng, DISCRIMINANTS)
-    };
-    let items = format!("macro_rules! list {{ ({}) => {{ DISPATCH({discriminant}; {arms}) }} }}", parameters.join(", "));
+    let discriminant =
+        if !bound && below(rng, 2) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
+    let items =
+        format!("macro_rules! list {{ ({}) => {{ DISPATCH({discriminant}; {arms}) }} }}", parameters.join(", "));
     (items, format!("list!({})", arguments.join(", ")))
 }
 
