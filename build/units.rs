@@ -21,14 +21,10 @@ pub fn group(mut sources: Vec<Source>, count: usize) -> Vec<Vec<String>> {
     let count = count.clamp(1, sources.len().max(1));
     let mut groups: Vec<(u64, Vec<String>)> = vec![(0, Vec::new()); count];
     for source in sources {
-        let mut lightest = 0;
-        for (index, group) in groups.iter().enumerate() {
-            if group.0 < groups[lightest].0 {
-                lightest = index;
-            }
-        }
-        groups[lightest].0 += source.size;
-        groups[lightest].1.push(source.path);
+        // The first of equally light groups, so that the result is deterministic.
+        let lightest = groups.iter_mut().min_by_key(|group| group.0).expect("count is at least 1");
+        lightest.0 += source.size;
+        lightest.1.push(source.path);
     }
     groups.into_iter().map(|(_, paths)| paths).filter(|paths| !paths.is_empty()).collect()
 }

@@ -45,6 +45,16 @@ def measured(command, **run_args):
     return result, time.monotonic() - started, processor
 
 
+def timed(command, what, **run_args):
+    """Wall-clock and processor seconds of `command`, its output discarded;
+    exits with its error output, naming `what`, when it fails."""
+    result, wall, processor = measured(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                       **run_args)
+    if result.returncode != 0:
+        sys.exit(f"{what} failed:\n{result.stderr}")
+    return wall, processor
+
+
 def rotated(items, run):
     """`items` starting at position `run`, so that over the runs no item
     always follows the same one."""
