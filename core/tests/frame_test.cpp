@@ -1,5 +1,5 @@
 // The frame around both macros and the entry point's failure replies.
-#include "host/frame.hpp"
+#include "frame/frame.hpp"
 
 #include <gtest/gtest.h>
 

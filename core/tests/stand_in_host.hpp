@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "stand_in_host.hpp"
 #include "standin/lexer.hpp"
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/pattern.hpp"
 #include "syntax/render.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 
 namespace tarnel {
 

@@ -1,7 +1,7 @@
 // Decoding of the adapter's input buffer into the core's token list.
 #pragma once
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {

@@ -9,7 +9,7 @@
 #include "host/buffer.hpp"
 #include "host/macros.hpp"
 #include "host/token_sink.hpp"
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {

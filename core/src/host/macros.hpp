@@ -1,7 +1,7 @@
 // The two macro bodies, as the entry point calls them.
 #pragma once
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "host/token_sink.hpp"
 
 namespace tarnel {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {

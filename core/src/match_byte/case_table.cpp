@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/render.hpp"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/pattern.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 
 namespace tarnel::match_byte {
 

@@ -4,7 +4,7 @@
 // deeper input with a compile error keeps the compiler alive.
 #pragma once
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 
 namespace tarnel::match_byte {
 

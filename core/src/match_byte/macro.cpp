@@ -1,4 +1,4 @@
-#include "host/frame.hpp"
+#include "frame/frame.hpp"
 #include "host/macros.hpp"
 #include "match_byte/expansion.hpp"
 #include "match_byte/group_depth.hpp"

@@ -1,6 +1,6 @@
 #include "max_len/max_len.hpp"
 
-#include "host/frame.hpp"
+#include "frame/frame.hpp"
 #include "host/macros.hpp"
 #include "syntax/literal.hpp"
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/token.hpp"
-#include "syntax/error.hpp"
+#include "base/token.hpp"
+#include "base/error.hpp"
 
 namespace tarnel::syntax {
 

@@ -1,6 +1,6 @@
-#include "syntax/compile_error.hpp"
+#include "frame/compile_error.hpp"
 
-namespace tarnel::syntax {
+namespace tarnel {
 
 // Every token takes the call site's hygiene at the error's location: in a
 // crate of the 2015 edition a leading `::` spanned by the user's token would
@@ -17,4 +17,4 @@ void emit_compile_error(const ParseError& error, TokenSink& out) {
   out.close();
 }
 
-}  // namespace tarnel::syntax
+}  // namespace tarnel

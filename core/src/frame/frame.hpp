@@ -6,10 +6,10 @@
 
 #include <utility>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 #include "host/token_sink.hpp"
-#include "syntax/compile_error.hpp"
-#include "syntax/error.hpp"
+#include "frame/compile_error.hpp"
+#include "base/error.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel {
@@ -30,7 +30,7 @@ void run_frame(const TokenList& input, TokenSink& out, Parse parse, Expand expan
     out = std::move(expansion);
   } catch (const ParseError& error) {
     out = TokenSink{};
-    syntax::emit_compile_error(error, out);
+    emit_compile_error(error, out);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "host/frame.hpp"
+#include "frame/frame.hpp"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "host/token_sink.hpp"
-#include "syntax/error.hpp"
+#include "base/error.hpp"
 
-namespace tarnel::syntax {
+namespace tarnel {
 
 // Appends `::core::compile_error! { "message" }`, the first seven tokens with
 // the error's start span and the brace group and its literal with its end
 // span, so the compiler underlines the whole erroneous range.
 void emit_compile_error(const ParseError& error, TokenSink& out);
 
-}  // namespace tarnel::syntax
+}  // namespace tarnel

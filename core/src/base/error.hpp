@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/token.hpp"
+#include "base/token.hpp"
 
 namespace tarnel {
 
