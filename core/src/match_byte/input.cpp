@@ -1,8 +1,6 @@
 // The input grammar of `match_byte`; see input.hpp.
 #include "match_byte/input.hpp"
 
-#include "syntax/punct.hpp"
-
 namespace tarnel::match_byte {
 
 // input: expr ',' arm*
@@ -10,7 +8,7 @@ MatchByte parse(syntax::ParseStream& in) {
   MatchByte input;
   if (in.at_end()) in.fail_expected("an expression");
   input.discriminant = syntax::parse_expr(in, /*allow_struct=*/true);
-  if (!syntax::next_is_punct(in, ',')) in.fail_expected("`,`");
+  if (!in.peek_raw_punct(',')) in.fail_expected("`,`");
   in.advance_raw();
   while (!in.at_end()) {
     syntax::Arm arm = syntax::parse_arm(in);

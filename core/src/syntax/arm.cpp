@@ -2,7 +2,6 @@
 #include "syntax/arm.hpp"
 
 #include "syntax/attribute.hpp"
-#include "syntax/punct.hpp"
 
 namespace tarnel::syntax {
 
@@ -22,15 +21,15 @@ Arm parse_arm(ParseStream& in) {
   Arm arm;
   arm.has_attributes = skip_outer_attributes(in) > 0;
   arm.pat = parse_pattern(in, nesting);
-  if (next_is_ident(in, "if")) {
+  if (in.peek_raw_ident("if")) {
     in.advance_raw();
     parse_expr(in, /*allow_struct=*/true, nesting);
     arm.has_guard = true;
   }
-  if (next_op(in) != "=>") in.fail_expected("`=>`");
-  advance_chars(in, 2);
+  if (in.peek_raw_op() != "=>") in.fail_expected("`=>`");
+  in.advance_raw(2);
   arm.body = parse_arm_body(in, nesting);
-  if (next_is_punct(in, ',')) {
+  if (in.peek_raw_punct(',')) {
     in.advance_raw();
     arm.has_comma = true;
   } else if (!ends_without_comma(in, arm.body, nesting) && !in.at_end()) {

@@ -23,7 +23,6 @@
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 #include "syntax/pattern.hpp"
-#include "syntax/punct.hpp"
 #include "syntax/type.hpp"
 
 namespace tarnel::syntax {
@@ -58,11 +57,11 @@ struct BinaryOp {
 };
 
 bool binary_op(const ParseStream& in, BinaryOp& op) {
-  if (next_is_ident(in, "as")) {
+  if (in.peek_raw_ident("as")) {
     op = {kCast, ExprKind::Cast, Assoc::Left, 1};
     return true;
   }
-  std::string_view text = next_op(in);
+  std::string_view text = in.peek_raw_op();
   if (text.empty()) return false;
   auto set = [&](int precedence, ExprKind kind, Assoc assoc) {
     op = {precedence, kind, assoc, text.size()};
@@ -187,7 +186,7 @@ class ExprParser {
           if (op.precedence == kCompare && lhs_is_comparison) {
             in_.fail_here("comparison operators cannot be chained");
           }
-          advance_chars(in_, op.chars);
+          in_.advance_raw(op.chars);
           Frame frame{op.kind, lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
                       op.assoc == Assoc::None};
           frame.is_comparison = op.precedence == kCompare;
@@ -230,19 +229,17 @@ class ExprParser {
       if (t == nullptr) return prefix;
       ExprKind kind;
       if (t->is_punct('-') || t->is_punct('!') || t->is_punct('*')) {
-        if (next_op(in_) != t->text) return prefix;  // `-=`, `!=`, `*=`, `->`
+        if (in_.peek_raw_op() != t->text) return prefix;  // `-=`, `!=`, `*=`, `->`
         kind = ExprKind::Unary;
         in_.advance_raw();
       } else if (t->is_punct('&')) {
-        if (next_op(in_) == "&=") return prefix;
+        if (in_.peek_raw_op() == "&=") return prefix;
         kind = ExprKind::Reference;
         in_.advance_raw();
-        std::uint32_t at = in_.peek_raw_index();
-        if (next_is_ident(in_, "mut")) {
+        if (in_.peek_raw_ident("mut")) {
           in_.advance_raw();
-        } else if (next_is_ident(in_, "raw") && at + 1 < in_.end() &&
-                   (in_.token(at + 1).is_ident("const") || in_.token(at + 1).is_ident("mut"))) {
-          advance_chars(in_, 2);
+        } else if (in_.peek_raw_ident("raw") && (in_.peek_raw_ident("const", 1) || in_.peek_raw_ident("mut", 1))) {
+          in_.advance_raw(2);
         }
       } else {
         return prefix;
@@ -293,11 +290,11 @@ class ExprParser {
   Start read_start(const Prefix& prefix, bool body_start) {
     std::uint32_t begin = in_.peek_raw_index();
     if (begin == npos) expected_expression();
-    std::string_view op = next_op(in_);
+    std::string_view op = in_.peek_raw_op();
     if (op == ".." || op == "..=") {
       // A range without a left end. At the start of a level it ends that
       // level; after a prefix operator it is an ordinary operand.
-      advance_chars(in_, op.size());
+      in_.advance_raw(op.size());
       if (range_end_follows()) {
         Frame frame = level_frame(ExprKind::Range, begin, kRange + 1, prefix);
         frame.ends_outer_level = !prefix.present;
@@ -321,7 +318,7 @@ class ExprParser {
         return finished(postfix(e, body_start));
       }
       case TokenKind::Open:
-        if (is_lifetime_at(in_, begin)) return finished(postfix(labeled(begin), body_start));
+        if (in_.peek_raw_lifetime()) return finished(postfix(labeled(begin), body_start));
         if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
         in_.advance_raw();
         // A `$b:block` or `$e:expr` fragment holding a block-like expression
@@ -332,7 +329,7 @@ class ExprParser {
       case TokenKind::Close: expected_expression();
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(prefix, begin);
-        if (is_lifetime_at(in_, begin)) return finished(postfix(labeled(begin), body_start));
+        if (in_.peek_raw_lifetime()) return finished(postfix(labeled(begin), body_start));
         if (at_path_start(in_)) return finished(postfix(path_operand(begin, body_start), body_start));
         expected_expression();
       case TokenKind::Ident: break;
@@ -348,8 +345,7 @@ class ExprParser {
       in_.advance_raw();
       return finished(postfix(make(ExprKind::Path, begin, in_.position()), body_start));
     }
-    if (!is_keyword(word) || is_path_keyword(word))
-      return finished(postfix(path_operand(begin, body_start), body_start));
+    if (is_path_segment(t)) return finished(postfix(path_operand(begin, body_start), body_start));
     if (word == "if") return finished(postfix(if_expr(begin), body_start));
     if (word == "match") {
       in_.advance_raw();
@@ -364,7 +360,7 @@ class ExprParser {
     }
     if (word == "while") return finished(postfix(while_expr(begin), body_start));
     if (word == "for") {
-      if (next_is_punct_at(1, '<')) return closure(prefix, begin);
+      if (in_.peek_raw_punct('<', 1)) return closure(prefix, begin);
       return finished(postfix(for_expr(begin), body_start));
     }
     if (word == "unsafe") {
@@ -373,18 +369,18 @@ class ExprParser {
       return finished(postfix(make(ExprKind::Unsafe, begin, in_.position()), body_start));
     }
     if (word == "const") {
-      if (!next_is_open_at(1, Delimiter::Brace)) return closure(prefix, begin);
-      advance_chars(in_, 2);
+      if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(prefix, begin);
+      in_.advance_raw(2);
       return finished(postfix(make(ExprKind::Const, begin, in_.position()), body_start));
     }
     if (word == "async") {
-      std::size_t brace = next_is_ident_at(1, "move") ? 2 : 1;
-      if (!next_is_open_at(brace, Delimiter::Brace)) return closure(prefix, begin);
-      advance_chars(in_, brace + 1);
+      std::size_t brace = in_.peek_raw_ident("move", 1) ? 2 : 1;
+      if (!in_.peek_raw_open(Delimiter::Brace, brace)) return closure(prefix, begin);
+      in_.advance_raw(brace + 1);
       return finished(postfix(make(ExprKind::Async, begin, in_.position()), body_start));
     }
-    if (word == "try" && next_is_open_at(1, Delimiter::Brace)) {
-      advance_chars(in_, 2);
+    if (word == "try" && in_.peek_raw_open(Delimiter::Brace, 1)) {
+      in_.advance_raw(2);
       return finished(postfix(make(ExprKind::TryBlock, begin, in_.position()), body_start));
     }
     if (word == "move" || word == "static") return closure(prefix, begin);
@@ -397,20 +393,20 @@ class ExprParser {
     }
     if (word == "break") {
       in_.advance_raw();
-      if (is_lifetime_at(in_, in_.peek_raw_index())) skip_lifetime(in_);
+      if (in_.peek_raw_lifetime()) in_.skip_lifetime();
       if (value_follows()) return opens(level_frame(ExprKind::Break, begin, kAny, prefix));
       return finished(postfix(make(ExprKind::Break, begin, in_.position()), body_start));
     }
     if (word == "continue") {
       in_.advance_raw();
-      if (is_lifetime_at(in_, in_.peek_raw_index())) skip_lifetime(in_);
+      if (in_.peek_raw_lifetime()) in_.skip_lifetime();
       return finished(postfix(make(ExprKind::Continue, begin, in_.position()), body_start));
     }
     if (word == "let") {
       // let: 'let' pattern '=' expr, whose scrutinee stops before `&&` and `||`.
       in_.advance_raw();
       parse_pattern(in_, nesting_);
-      if (next_op(in_) != "=") in_.fail_expected("`=`");
+      if (in_.peek_raw_op() != "=") in_.fail_expected("`=`");
       in_.advance_raw();
       return opens(level_frame(ExprKind::Let, begin, kCompare, prefix));
     }
@@ -460,21 +456,8 @@ class ExprParser {
     return inner.peek_raw() == nullptr;
   }
 
-  bool next_is_punct_at(std::size_t ahead, char c) const {
-    std::uint32_t at = in_.peek_raw_index() + static_cast<std::uint32_t>(ahead);
-    return at < in_.end() && in_.token(at).is_punct(c);
-  }
-  bool next_is_ident_at(std::size_t ahead, std::string_view word) const {
-    std::uint32_t at = in_.peek_raw_index() + static_cast<std::uint32_t>(ahead);
-    return at < in_.end() && in_.token(at).is_ident(word);
-  }
-  bool next_is_open_at(std::size_t ahead, Delimiter d) const {
-    std::uint32_t at = in_.peek_raw_index() + static_cast<std::uint32_t>(ahead);
-    return at < in_.end() && in_.token(at).is_open(d);
-  }
-
   void expect_group(Delimiter d, std::string_view what) {
-    if (!next_is_open(in_, d)) in_.fail_expected(what);
+    if (!in_.peek_raw_open(d)) in_.fail_expected(what);
     in_.advance_raw();
   }
 
@@ -519,15 +502,8 @@ class ExprParser {
   // path_expr: path ('!' group | '{' ... '}')?   (a struct literal only where allowed)
   Expr path_expr(std::uint32_t begin) {
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (next_op(in_) == "!") {
-      std::uint32_t group = in_.peek_raw_index() + 1;
-      if (group < in_.end() && in_.token(group).kind == TokenKind::Open &&
-          in_.token(group).delimiter != Delimiter::None) {
-        advance_chars(in_, 2);
-        return make(ExprKind::Macro, begin, in_.position());
-      }
-    }
-    if (allow_struct_ && next_is_open(in_, Delimiter::Brace)) {
+    if (skip_macro_args(in_)) return make(ExprKind::Macro, begin, in_.position());
+    if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
       return make(ExprKind::Struct, begin, in_.position());
     }
@@ -536,25 +512,25 @@ class ExprParser {
 
   // labeled: lifetime ':' ('loop' | 'while' | 'for' | block)
   Expr labeled(std::uint32_t begin) {
-    skip_lifetime(in_);
-    if (next_op(in_) != ":") in_.fail_expected("`:`");
+    in_.skip_lifetime();
+    if (in_.peek_raw_op() != ":") in_.fail_expected("`:`");
     in_.advance_raw();
     std::uint32_t at = in_.peek_raw_index();
-    if (next_is_open(in_, Delimiter::Brace)) {
+    if (in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
       return make(ExprKind::Block, begin, in_.position());
     }
-    if (next_is_ident(in_, "loop")) {
+    if (in_.peek_raw_ident("loop")) {
       in_.advance_raw();
       expect_group(Delimiter::Brace, "`{`");
       return make(ExprKind::Loop, begin, in_.position());
     }
-    if (next_is_ident(in_, "while")) {
+    if (in_.peek_raw_ident("while")) {
       Expr e = while_expr(at);
       e.begin = begin;
       return e;
     }
-    if (next_is_ident(in_, "for")) {
+    if (in_.peek_raw_ident("for")) {
       Expr e = for_expr(at);
       e.begin = begin;
       return e;
@@ -568,9 +544,9 @@ class ExprParser {
       in_.advance_raw();
       head_expr();
       expect_group(Delimiter::Brace, "`{`");
-      if (!next_is_ident(in_, "else")) break;
+      if (!in_.peek_raw_ident("else")) break;
       in_.advance_raw();
-      if (next_is_ident(in_, "if")) continue;
+      if (in_.peek_raw_ident("if")) continue;
       expect_group(Delimiter::Brace, "`{`");
       break;
     }
@@ -589,7 +565,7 @@ class ExprParser {
   Expr for_expr(std::uint32_t begin) {
     in_.advance_raw();
     parse_pattern(in_, nesting_);
-    if (!next_is_ident(in_, "in")) in_.fail_expected("`in`");
+    if (!in_.peek_raw_ident("in")) in_.fail_expected("`in`");
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
@@ -600,29 +576,29 @@ class ExprParser {
   //          ('||' | '|' (param (',' param)* ','?)? '|') ('->' type block | expr)
   // param: outer_attrs pat_no_top_alt (':' type)?
   Start closure(const Prefix& prefix, std::uint32_t begin) {
-    if (next_is_ident(in_, "for")) {
+    if (in_.peek_raw_ident("for")) {
       in_.advance_raw();
       skip_angle_list(in_);
     }
-    while (next_is_ident(in_, "const") || next_is_ident(in_, "static") || next_is_ident(in_, "async") ||
-           next_is_ident(in_, "move")) {
+    while (in_.peek_raw_ident("const") || in_.peek_raw_ident("static") || in_.peek_raw_ident("async") ||
+           in_.peek_raw_ident("move")) {
       in_.advance_raw();
     }
-    if (next_op(in_) == "||") {
-      advance_chars(in_, 2);
-    } else if (next_is_punct(in_, '|')) {
+    if (in_.peek_raw_op() == "||") {
+      in_.advance_raw(2);
+    } else if (in_.peek_raw_punct('|')) {
       in_.advance_raw();
       NestingGuard guard(nesting_, in_);
-      while (!next_is_punct(in_, '|')) {
+      while (!in_.peek_raw_punct('|')) {
         skip_outer_attributes(in_);
         parse_pattern_no_top_alt(in_, nesting_);
-        if (next_op(in_) == ":") {
+        if (in_.peek_raw_op() == ":") {
           in_.advance_raw();
           skip_type(in_, nesting_);
         }
-        if (next_is_punct(in_, ',')) {
+        if (in_.peek_raw_punct(',')) {
           in_.advance_raw();
-        } else if (!next_is_punct(in_, '|')) {
+        } else if (!in_.peek_raw_punct('|')) {
           in_.fail_expected("`|`");
         }
       }
@@ -630,8 +606,8 @@ class ExprParser {
     } else {
       in_.fail_expected("`|`");
     }
-    if (next_op(in_) == "->") {
-      advance_chars(in_, 2);
+    if (in_.peek_raw_op() == "->") {
+      in_.advance_raw(2);
       skip_type(in_, nesting_);
       expect_group(Delimiter::Brace, "`{`");
       return finished(postfix(make(ExprKind::Closure, begin, in_.position()), false));
@@ -650,7 +626,7 @@ class ExprParser {
       if (t->is_punct('?')) {
         in_.advance_raw();
         e = make(ExprKind::Try, e.begin, in_.position());
-      } else if (t->is_punct('.') && next_op(in_) == ".") {
+      } else if (t->is_punct('.') && in_.peek_raw_op() == ".") {
         in_.advance_raw();
         ExprKind kind = dot_suffix();
         e = make(kind, e.begin, in_.position());
@@ -682,16 +658,15 @@ class ExprParser {
     }
     if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
     in_.advance_raw();
-    if (next_op(in_) == "::") {
-      std::uint32_t after = in_.peek_raw_index() + 2;
-      if (after < in_.end() && in_.token(after).is_punct('<')) {
-        advance_chars(in_, 2);
+    if (in_.peek_raw_op() == "::") {
+      if (in_.peek_raw_punct('<', 2)) {
+        in_.advance_raw(2);
         skip_generic_args(in_, nesting_);
         expect_group(Delimiter::Parenthesis, "`(`");
         return ExprKind::MethodCall;
       }
     }
-    if (next_is_open(in_, Delimiter::Parenthesis)) {
+    if (in_.peek_raw_open(Delimiter::Parenthesis)) {
       in_.advance_raw();
       return ExprKind::MethodCall;
     }
@@ -754,7 +729,7 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
     body.reads_as_statement = true;
   } else {
     const Token& next = in.token(after);
-    bool continues = next.is_punct('?') || (next.is_punct('.') && glued_punct(in, after) == ".");
+    bool continues = next.is_punct('?') || (next.is_punct('.') && in.op_at(after) == ".");
     body.reads_as_statement = !continues;
   }
   return body;

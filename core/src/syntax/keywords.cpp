@@ -1,50 +1,56 @@
-// Keyword tables; see keywords.hpp.
+// Keyword table; see keywords.hpp.
 #include "syntax/keywords.hpp"
-
-#include <cstddef>
-
-#include "syntax/punct.hpp"
 
 namespace tarnel::syntax {
 
 namespace {
 
-constexpr std::string_view keywords[] = {
-    "Self",   "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue", "crate",
-    "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",       "impl",
-    "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",     "pub",
-    "ref",    "return",   "self", "static",  "struct", "super",  "trait", "true",  "try",      "type",     "typeof",
-    "unsafe", "unsized",  "use",  "virtual", "where",  "while",  "yield", "_",
+struct KeywordEntry {
+  std::string_view word;
+  Keyword keyword;
 };
 
-// Keywords that begin an expression of their own (besides path keywords).
-constexpr std::string_view expression_keywords[] = {
-    "async", "become", "break", "const",  "continue", "do",   "false", "for",    "if",    "let",
-    "loop",  "match",  "move",  "return", "static",   "true", "try",   "unsafe", "while", "yield",
+constexpr KeywordEntry keyword_table[] = {
+    {"Self", Keyword::PathKeyword},  {"abstract", Keyword::Other},    {"as", Keyword::Other},
+    {"async", Keyword::Async},       {"await", Keyword::Other},       {"become", Keyword::Become},
+    {"box", Keyword::Other},         {"break", Keyword::Break},       {"const", Keyword::Const},
+    {"continue", Keyword::Continue}, {"crate", Keyword::PathKeyword}, {"do", Keyword::Do},
+    {"dyn", Keyword::Other},         {"else", Keyword::Other},        {"enum", Keyword::Other},
+    {"extern", Keyword::Other},      {"false", Keyword::False},       {"final", Keyword::Other},
+    {"fn", Keyword::Other},          {"for", Keyword::For},           {"if", Keyword::If},
+    {"impl", Keyword::Other},        {"in", Keyword::Other},          {"let", Keyword::Let},
+    {"loop", Keyword::Loop},         {"macro", Keyword::Other},       {"match", Keyword::Match},
+    {"mod", Keyword::Other},         {"move", Keyword::Move},         {"mut", Keyword::Other},
+    {"override", Keyword::Other},    {"priv", Keyword::Other},        {"pub", Keyword::Other},
+    {"ref", Keyword::Other},         {"return", Keyword::Return},     {"self", Keyword::PathKeyword},
+    {"static", Keyword::Static},     {"struct", Keyword::Other},      {"super", Keyword::PathKeyword},
+    {"trait", Keyword::Other},       {"true", Keyword::True},         {"try", Keyword::Try},
+    {"type", Keyword::Other},        {"typeof", Keyword::Other},      {"unsafe", Keyword::Unsafe},
+    {"unsized", Keyword::Other},     {"use", Keyword::Other},         {"virtual", Keyword::Other},
+    {"where", Keyword::Other},       {"while", Keyword::While},       {"yield", Keyword::Yield},
+    {"_", Keyword::Underscore},
 };
-
-template <std::size_t N>
-
-bool contains(const std::string_view (&table)[N], std::string_view word) {
-  for (std::string_view entry : table) {
-    if (entry.size() == word.size() && entry == word) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
-bool is_keyword(std::string_view word) {
-  if (word.empty() || word.size() > 8) return false;
-  if ((word[0] < 'a' || word[0] > 'z') && word != "Self" && word != "_") return false;
-  return contains(keywords, word);
+Keyword keyword_of(std::string_view word) {
+  if (word.empty() || word.size() > 8) return Keyword::None;
+  if ((word[0] < 'a' || word[0] > 'z') && word != "Self" && word != "_") return Keyword::None;
+  for (const KeywordEntry& entry : keyword_table) {
+    if (entry.word.size() == word.size() && entry.word == word) return entry.keyword;
+  }
+  return Keyword::None;
 }
 
-bool is_path_keyword(std::string_view word) {
-  return word == "self" || word == "Self" || word == "super" || word == "crate";
+bool is_plain_ident(const Token& token) {
+  return token.kind == TokenKind::Ident && keyword_of(token.text) == Keyword::None;
 }
 
-bool is_plain_ident(const Token& token) { return token.kind == TokenKind::Ident && !is_keyword(token.text); }
+bool is_path_segment(const Token& token) {
+  if (token.kind != TokenKind::Ident) return false;
+  Keyword keyword = keyword_of(token.text);
+  return keyword == Keyword::None || keyword == Keyword::PathKeyword;
+}
 
 bool is_underscore(const Token& token) {
   return (token.kind == TokenKind::Ident || token.kind == TokenKind::Punct) && token.text == "_";
@@ -57,11 +63,9 @@ bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
     case TokenKind::Literal:
     case TokenKind::Open: return true;
     case TokenKind::Close: return false;
-    case TokenKind::Ident:
-      if (is_underscore(t) || !is_keyword(t.text) || is_path_keyword(t.text)) return true;
-      return contains(expression_keywords, t.text);
+    case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
     case TokenKind::Punct: {
-      std::string_view op = glued_punct(in, at);
+      std::string_view op = in.op_at(at);
       return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
              op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
     }

@@ -9,15 +9,44 @@
 
 namespace tarnel::syntax {
 
-// Strict and reserved keywords of the 2018 and later editions. Raw
-// identifiers (`r#match`) never are.
-bool is_keyword(std::string_view word);
+// What a word is to the recognizers, looked up once per identifier. Strict
+// and reserved keywords of the 2018 and later editions; raw identifiers
+// (`r#match`) never are.
+enum class Keyword : std::uint8_t {
+  None,         // not a keyword: an identifier
+  PathKeyword,  // `self`, `Self`, `super`, `crate`: keywords that still name a path
+  Underscore,   // `_`
+  Other,        // a keyword that begins no expression
+  // Keywords that begin an expression of their own.
+  Async,
+  Become,
+  Break,
+  Const,
+  Continue,
+  Do,
+  False,
+  For,
+  If,
+  Let,
+  Loop,
+  Match,
+  Move,
+  Return,
+  Static,
+  True,
+  Try,
+  Unsafe,
+  While,
+  Yield,
+};
 
-// `self`, `Self`, `super` and `crate`: keywords that still name a path.
-bool is_path_keyword(std::string_view word);
+Keyword keyword_of(std::string_view word);
 
 // An identifier usable as a binding or a plain path segment.
 bool is_plain_ident(const Token& token);
+
+// path_segment: an identifier that is not a keyword, or a path keyword.
+bool is_path_segment(const Token& token);
 
 // `_`, however the host spells it.
 bool is_underscore(const Token& token);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "syntax/punct.hpp"
+
 namespace tarnel::syntax {
 
 namespace {
@@ -51,10 +53,26 @@ bool ParseStream::peek_ident(std::string_view word, std::size_t n) const {
   return t != nullptr && t->is_ident(word);
 }
 
+bool ParseStream::peek_open(Delimiter d, std::size_t n) const {
+  const Token* t = peek(n);
+  return t != nullptr && t->is_open(d);
+}
+
+std::string_view ParseStream::peek_op() const { return op_at(peek_index()); }
+
 std::uint32_t ParseStream::advance() {
   std::uint32_t at = skip_invisible(pos_);
   pos_ = after_tree(at);
   return at;
+}
+
+void ParseStream::advance(std::size_t count) {
+  for (; count > 0; --count) advance();
+}
+
+void ParseStream::step_into_invisible() {
+  std::uint32_t at = peek_index();
+  if (at != npos) pos_ = at;
 }
 
 std::uint32_t ParseStream::peek_raw_index() const {
@@ -63,15 +81,57 @@ std::uint32_t ParseStream::peek_raw_index() const {
   return at < end_ ? at : npos;
 }
 
-const Token* ParseStream::peek_raw() const {
-  std::uint32_t at = peek_raw_index();
-  return at == npos ? nullptr : &token(at);
+const Token* ParseStream::raw_at(std::uint32_t at, std::size_t n) const {
+  if (at == npos || n >= end_ - at) return nullptr;
+  return &token(at + static_cast<std::uint32_t>(n));
 }
+
+const Token* ParseStream::peek_raw(std::size_t n) const { return raw_at(peek_raw_index(), n); }
+
+bool ParseStream::peek_raw_punct(char c, std::size_t n) const {
+  const Token* t = peek_raw(n);
+  return t != nullptr && t->is_punct(c);
+}
+
+bool ParseStream::peek_raw_ident(std::string_view word, std::size_t n) const {
+  const Token* t = peek_raw(n);
+  return t != nullptr && t->is_ident(word);
+}
+
+bool ParseStream::peek_raw_open(Delimiter d, std::size_t n) const {
+  const Token* t = peek_raw(n);
+  return t != nullptr && t->is_open(d);
+}
+
+std::string_view ParseStream::peek_raw_op() const { return op_at(peek_raw_index()); }
+
+bool ParseStream::lifetime_at(std::uint32_t at) const {
+  if (at == npos || at + 1 >= end_) return false;
+  const Token& first = token(at);
+  if (first.is_open(Delimiter::None)) return first.partner == at + 3 && lifetime_at(at + 1);
+  return first.is_punct('\'') && first.joint && token(at + 1).kind == TokenKind::Ident;
+}
+
+bool ParseStream::peek_raw_lifetime() const { return lifetime_at(peek_raw_index()); }
 
 std::uint32_t ParseStream::advance_raw() {
   std::uint32_t at = peek_raw_index();
   pos_ = after_tree(at);
   return at;
+}
+
+void ParseStream::advance_raw(std::size_t count) {
+  for (; count > 0; --count) advance_raw();
+}
+
+void ParseStream::skip_lifetime() {
+  if (!peek_raw_lifetime()) fail_expected("a lifetime");
+  advance_raw(token(peek_raw_index()).kind == TokenKind::Open ? 1 : 2);
+}
+
+std::string_view ParseStream::op_at(std::uint32_t at) const {
+  if (at == npos || at >= end_) return {};
+  return glued_punct(*tokens_, at, end_);
 }
 
 ParseStream ParseStream::enter(std::uint32_t open) const {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/token.hpp"
 #include "base/error.hpp"
+#include "base/token.hpp"
 
 namespace tarnel::syntax {
 
@@ -64,21 +64,47 @@ class ParseStream {
   void seek(std::uint32_t position) { pos_ = position; }
   std::uint32_t end() const { return end_; }
 
-  // Transparent reads.
+  // Transparent reads; `n` counts trees.
   bool at_end() const;
   // Index of the n-th next tree (a leaf or the Open of a delimited group), or npos.
   std::uint32_t peek_index(std::size_t n = 0) const;
   const Token* peek(std::size_t n = 0) const;
   bool peek_punct(char c, std::size_t n = 0) const;
   bool peek_ident(std::string_view word, std::size_t n = 0) const;
+  bool peek_open(Delimiter d, std::size_t n = 0) const;
+  // The glued punctuation token that begins at the next tree (see op_at).
+  std::string_view peek_op() const;
   // Consumes the next tree and returns its index. Precondition: !at_end().
   std::uint32_t advance();
+  void advance(std::size_t count);
+  // Moves into the invisible groups that open at the next position, so raw
+  // reads that follow see the first real token. Used where a transparent
+  // reader (a pattern) hands over to a raw one (a path).
+  void step_into_invisible();
 
   // Raw reads: an Open of an invisible group is one tree; the Close of an
-  // invisible group entered by a transparent read is skipped.
+  // invisible group entered by a transparent read is skipped. `n` counts
+  // records after the next raw one: the grammar looks ahead only past leaves
+  // (a keyword, `::`, `!`), and a group boundary in between fails the check.
   std::uint32_t peek_raw_index() const;
-  const Token* peek_raw() const;
+  const Token* peek_raw(std::size_t n = 0) const;
+  bool peek_raw_punct(char c, std::size_t n = 0) const;
+  bool peek_raw_ident(std::string_view word, std::size_t n = 0) const;
+  bool peek_raw_open(Delimiter d, std::size_t n = 0) const;
+  std::string_view peek_raw_op() const;
+  // `'` joint followed by an identifier (a lifetime or a label), bare or as
+  // the one thing in an invisible group, as a `$l:lifetime` fragment arrives.
+  bool peek_raw_lifetime() const;
   std::uint32_t advance_raw();
+  void advance_raw(std::size_t count);
+  // Consumes a lifetime, or fails with "expected a lifetime".
+  void skip_lifetime();
+
+  // The compiler's punctuation token that begins at raw index `at`: the
+  // longest known operator whose characters are consecutive Punct records,
+  // each but the last joint (the host hands `=>` or `..=` as single
+  // characters). Empty when `at` is not a Punct.
+  std::string_view op_at(std::uint32_t at) const;
 
   // A stream over the contents of the delimited group opened at `open`.
   ParseStream enter(std::uint32_t open) const;
@@ -102,6 +128,8 @@ class ParseStream {
  private:
   std::uint32_t skip_invisible(std::uint32_t at) const;
   std::uint32_t after_tree(std::uint32_t at) const;
+  const Token* raw_at(std::uint32_t at, std::size_t n) const;
+  bool lifetime_at(std::uint32_t at) const;
 
   const TokenList* tokens_;
   std::uint32_t pos_;

@@ -35,6 +35,10 @@ PathShape skip_path(ParseStream& in, PathStyle style, Nesting& nesting);
 // Precondition: the next token is `<`.
 void skip_generic_args(ParseStream& in, Nesting& nesting);
 
+// macro_args: '!' group, after a path: consumed when present, making the
+// path a macro call. An invisible group after `!` is not one.
+bool skip_macro_args(ParseStream& in);
+
 // binder_params: '<' ... '>' of `for<'a, 'b>` or `use<'a, T>`, read by
 // counting angle brackets.
 void skip_angle_list(ParseStream& in);

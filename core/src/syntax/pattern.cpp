@@ -16,7 +16,6 @@
 #include "syntax/expr.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
-#include "syntax/punct.hpp"
 
 namespace tarnel::syntax {
 
@@ -47,7 +46,7 @@ class PatParser {
   Pat top() {
     std::uint32_t begin = in_.peek_index();
     bool leading = false;
-    std::string_view op = peek_op(in_);
+    std::string_view op = in_.peek_op();
     if (op == "|") {
       in_.advance();
       leading = true;
@@ -55,13 +54,13 @@ class PatParser {
       in_.fail_expected("a pattern");
     }
     Pat first = no_top_alt(/*allow_range=*/true);
-    if (!leading && peek_op(in_) != "|") return first;
+    if (!leading && in_.peek_op() != "|") return first;
     Pat alternatives;
     alternatives.kind = PatKind::Or;
     alternatives.begin = leading ? begin : first.begin;
     alternatives.leading_vert = leading;
     alternatives.alternatives.push_back(std::move(first));
-    while (peek_op(in_) == "|") {
+    while (in_.peek_op() == "|") {
       in_.advance();
       alternatives.alternatives.push_back(no_top_alt(/*allow_range=*/true));
     }
@@ -109,8 +108,8 @@ class PatParser {
     if (t == nullptr) return false;
     if (t->kind == TokenKind::Literal || t->is_punct('-') || t->is_ident("true") || t->is_ident("false")) return true;
     if (t->is_ident("const")) return true;
-    if (t->kind == TokenKind::Ident) return !is_keyword(t->text) || is_path_keyword(t->text);
-    return t->is_punct('<') || peek_op(in_) == "::";
+    if (t->kind == TokenKind::Ident) return is_path_segment(*t);
+    return t->is_punct('<') || in_.peek_op() == "::";
   }
 
   // range_end: literal | '-' literal | 'const' block | path | invisible group
@@ -138,11 +137,11 @@ class PatParser {
     }
     if (t->is_ident("const")) {
       in_.advance();
-      if (!in_.peek() || !in_.peek()->is_open(Delimiter::Brace)) in_.fail_expected("`{`");
+      if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
       return expr_of(ExprKind::Const, begin, in_.position());
     }
-    step_into_invisible(in_);
+    in_.step_into_invisible();
     if (!at_path_start(in_)) in_.fail_expected("a pattern");
     skip_path(in_, PathStyle::Expr, nesting_);
     return expr_of(ExprKind::Path, begin, in_.position());
@@ -152,8 +151,8 @@ class PatParser {
   // Called with the operator next; `lo` is the start already read.
   Pat range(std::uint32_t begin, std::optional<Expr> lo) {
     std::uint32_t op_index = in_.peek_index();
-    std::string_view op = peek_op(in_);
-    for (std::size_t i = 0; i < op.size(); ++i) in_.advance();
+    std::string_view op = in_.peek_op();
+    in_.advance(op.size());
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
@@ -173,18 +172,17 @@ class PatParser {
     const Token* raw = in_.peek_raw();
     if (raw != nullptr && raw->is_open(Delimiter::None)) {
       std::uint32_t open = in_.peek_raw_index();
-      if (allow_range && is_range_op(glued_punct(in_, raw->partner + 1))) {
+      if (allow_range && is_range_op(in_.op_at(raw->partner + 1))) {
         in_.advance_raw();
         return range(open, group_expr(in_, open, nesting_));
       }
     }
     const Token& t = *in_.peek();
-    std::string_view op = peek_op(in_);
+    std::string_view op = in_.peek_op();
     if (is_range_op(op)) {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
       if (op == ".." && !followed_by_range_end(2)) {
-        in_.advance();
-        in_.advance();
+        in_.advance(2);
         return shell(PatKind::Rest, begin);
       }
       return range(begin, std::nullopt);
@@ -211,15 +209,15 @@ class PatParser {
     }
     if (t.is_ident("const")) {
       in_.advance();
-      if (!in_.peek() || !in_.peek()->is_open(Delimiter::Brace)) in_.fail_expected("`{`");
+      if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
-      if (allow_range && is_range_op(peek_op(in_))) {
+      if (allow_range && is_range_op(in_.peek_op())) {
         return range(begin, expr_of(ExprKind::Const, begin, in_.position()));
       }
       return shell(PatKind::ConstBlock, begin);
     }
     if (t.is_ident("ref") || t.is_ident("mut")) return binding(begin);
-    step_into_invisible(in_);
+    in_.step_into_invisible();
     if (!at_path_start(in_)) in_.fail_expected("a pattern");
     return path_pattern(begin, allow_range);
   }
@@ -227,7 +225,7 @@ class PatParser {
   // Whether a range end follows the `n` operator characters at the next position.
   bool followed_by_range_end(std::size_t n) {
     std::uint32_t saved = in_.position();
-    for (std::size_t i = 0; i < n; ++i) in_.advance();
+    in_.advance(n);
     bool follows = range_end_follows();
     in_.seek(saved);
     return follows;
@@ -243,7 +241,7 @@ class PatParser {
       if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
     }
     std::uint32_t literal = in_.advance();
-    if (allow_range && is_range_op(peek_op(in_))) {
+    if (allow_range && is_range_op(in_.peek_op())) {
       Expr lo = expr_of(negative ? ExprKind::Unary : ExprKind::Literal, begin, in_.position());
       if (!negative) lo.literal = literal;
       return range(begin, lo);
@@ -275,7 +273,7 @@ class PatParser {
   }
 
   void subpattern(Pat& p) {
-    if (peek_op(in_) == "@") {
+    if (in_.peek_op() == "@") {
       in_.advance();
       no_top_alt(/*allow_range=*/true);
       p.has_subpattern = true;
@@ -297,15 +295,8 @@ class PatParser {
       fields(in_.advance_raw());
       return shell(PatKind::Struct, begin);
     }
-    if (next_op(in_) == "!") {
-      std::uint32_t group = in_.peek_raw_index() + 1;
-      if (group < in_.end() && in_.token(group).kind == TokenKind::Open &&
-          in_.token(group).delimiter != Delimiter::None) {
-        advance_chars(in_, 2);
-        return shell(PatKind::Macro, begin);
-      }
-    }
-    if (allow_range && is_range_op(peek_op(in_))) {
+    if (skip_macro_args(in_)) return shell(PatKind::Macro, begin);
+    if (allow_range && is_range_op(in_.peek_op())) {
       return range(begin, expr_of(ExprKind::Path, begin, in_.position()));
     }
     if (shape.is_single_ident() && is_plain_ident(in_.token(first))) {
@@ -350,19 +341,16 @@ class PatParser {
     ParseStream inner = in_.enter(open);
     while (!inner.at_end()) {
       skip_outer_attributes(inner);
-      if (peek_op(inner) == "..") {
-        inner.advance();
-        inner.advance();
+      if (inner.peek_op() == "..") {
+        inner.advance(2);
         if (!inner.at_end()) inner.fail_expected("`}`");
         break;
       }
       const Token* t = inner.peek();
       if (t == nullptr) inner.fail_expected("identifier");
-      bool named =
-          (is_plain_ident(*t) || t->kind == TokenKind::Literal) && glued_punct(inner, inner.peek_index(1)) == ":";
+      bool named = (is_plain_ident(*t) || t->kind == TokenKind::Literal) && inner.op_at(inner.peek_index(1)) == ":";
       if (named) {
-        inner.advance();
-        inner.advance();
+        inner.advance(2);
         PatParser(inner, nesting_).top();
       } else {
         if (inner.peek_ident("box")) inner.advance();

@@ -1,5 +1,7 @@
-// Glued punctuation and small raw reads; see punct.hpp.
+// The glued punctuation table; see punct.hpp.
 #include "syntax/punct.hpp"
+
+#include <cstddef>
 
 namespace tarnel::syntax {
 
@@ -11,11 +13,11 @@ constexpr std::string_view glued_tokens[] = {
     "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..",
 };
 
-bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {
+bool chars_at(const TokenList& tokens, std::uint32_t at, std::uint32_t end, std::string_view chars) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     std::uint32_t index = at + static_cast<std::uint32_t>(i);
-    if (index >= in.end()) return false;
-    const Token& t = in.token(index);
+    if (index >= end) return false;
+    const Token& t = tokens[index];
     if (!t.is_punct(chars[i])) return false;
     if (i + 1 < chars.size() && !t.joint) return false;
   }
@@ -24,60 +26,14 @@ bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {
 
 }  // namespace
 
-std::string_view glued_punct(const ParseStream& in, std::uint32_t at) {
-  if (at == npos || at >= in.end() || in.token(at).kind != TokenKind::Punct) return {};
-  const Token& first = in.token(at);
+std::string_view glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
+  const Token& first = tokens[at];
+  if (first.kind != TokenKind::Punct) return {};
   if (!first.joint) return first.text;
   for (std::string_view candidate : glued_tokens) {
-    if (candidate[0] == first.text[0] && chars_at(in, at, candidate)) return candidate;
+    if (candidate[0] == first.text[0] && chars_at(tokens, at, end, candidate)) return candidate;
   }
-  return in.token(at).text;
-}
-
-std::string_view next_op(const ParseStream& in) { return glued_punct(in, in.peek_raw_index()); }
-
-std::string_view peek_op(const ParseStream& in) { return glued_punct(in, in.peek_index()); }
-
-bool next_is_punct(const ParseStream& in, char c) {
-  const Token* t = in.peek_raw();
-  return t != nullptr && t->is_punct(c);
-}
-
-bool next_is_ident(const ParseStream& in, std::string_view word) {
-  const Token* t = in.peek_raw();
-  return t != nullptr && t->is_ident(word);
-}
-
-bool next_is_open(const ParseStream& in, Delimiter d) {
-  const Token* t = in.peek_raw();
-  return t != nullptr && t->is_open(d);
-}
-
-void advance_chars(ParseStream& in, std::size_t count) {
-  for (; count > 0; --count) in.advance_raw();
-}
-
-void step_into_invisible(ParseStream& in) {
-  std::uint32_t at = in.peek_index();
-  if (at != npos) in.seek(at);
-}
-
-bool is_lifetime_at(const ParseStream& in, std::uint32_t at) {
-  if (at == npos || at + 1 >= in.end()) return false;
-  const Token& first = in.token(at);
-  // A `$l:lifetime` fragment arrives as an invisible group around one.
-  if (first.is_open(Delimiter::None)) return first.partner == at + 3 && is_lifetime_at(in, at + 1);
-  return first.is_punct('\'') && first.joint && in.token(at + 1).kind == TokenKind::Ident;
-}
-
-void skip_lifetime(ParseStream& in) {
-  std::uint32_t at = in.peek_raw_index();
-  if (!is_lifetime_at(in, at)) in.fail_expected("a lifetime");
-  if (in.token(at).kind == TokenKind::Open) {
-    in.advance_raw();
-  } else {
-    advance_chars(in, 2);
-  }
+  return first.text;
 }
 
 }  // namespace tarnel::syntax

@@ -4,16 +4,15 @@
 
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
-#include "syntax/punct.hpp"
 
 namespace tarnel::syntax {
 
 namespace {
 
-bool next_begins_bound(const ParseStream& in) {
+bool at_bound(const ParseStream& in) {
   const Token* t = in.peek_raw();
   if (t == nullptr) return false;
-  if (is_lifetime_at(in, in.peek_raw_index()) || t->is_open(Delimiter::Parenthesis)) return true;
+  if (in.peek_raw_lifetime() || t->is_open(Delimiter::Parenthesis)) return true;
   if (t->is_punct('?') || t->is_punct('~')) return true;
   if (t->is_ident("for") || t->is_ident("const") || t->is_ident("async") || t->is_ident("use")) return true;
   return at_path_start(in);
@@ -21,27 +20,27 @@ bool next_begins_bound(const ParseStream& in) {
 
 // fn_pointer: 'unsafe'? ('extern' abi?)? 'fn' '(' ... ')' ('->' type_no_plus)?
 void skip_fn_pointer(ParseStream& in, Nesting& nesting) {
-  if (next_is_ident(in, "unsafe")) in.advance_raw();
-  if (next_is_ident(in, "extern")) {
+  if (in.peek_raw_ident("unsafe")) in.advance_raw();
+  if (in.peek_raw_ident("extern")) {
     in.advance_raw();
     const Token* abi = in.peek_raw();
     if (abi != nullptr && abi->kind == TokenKind::Literal) in.advance_raw();
   }
-  if (!next_is_ident(in, "fn")) in.fail_expected("`fn`");
+  if (!in.peek_raw_ident("fn")) in.fail_expected("`fn`");
   in.advance_raw();
-  if (!next_is_open(in, Delimiter::Parenthesis)) in.fail_expected("`(`");
+  if (!in.peek_raw_open(Delimiter::Parenthesis)) in.fail_expected("`(`");
   in.advance_raw();
-  if (next_op(in) == "->") {
-    advance_chars(in, 2);
+  if (in.peek_raw_op() == "->") {
+    in.advance_raw(2);
     skip_type(in, nesting, /*allow_plus=*/false);
   }
 }
 
 // The rest of a bare trait object after its first bound: ('+' bounds)?
 void skip_more_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
-  if (allow_plus && next_op(in) == "+") {
+  if (allow_plus && in.peek_raw_op() == "+") {
     in.advance_raw();
-    if (next_begins_bound(in)) skip_bounds(in, nesting, allow_plus);
+    if (at_bound(in)) skip_bounds(in, nesting, allow_plus);
   }
 }
 
@@ -49,32 +48,32 @@ void skip_more_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
 
 void skip_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
   for (;;) {
-    if (is_lifetime_at(in, in.peek_raw_index())) {
-      skip_lifetime(in);
-    } else if (next_is_open(in, Delimiter::Parenthesis)) {
+    if (in.peek_raw_lifetime()) {
+      in.skip_lifetime();
+    } else if (in.peek_raw_open(Delimiter::Parenthesis)) {
       in.advance_raw();
-    } else if (next_is_ident(in, "use")) {
+    } else if (in.peek_raw_ident("use")) {
       in.advance_raw();
       skip_angle_list(in);
     } else {
       for (;;) {
-        if (next_is_punct(in, '?') || next_is_punct(in, '~') || next_is_ident(in, "const") ||
-            next_is_ident(in, "async")) {
+        if (in.peek_raw_punct('?') || in.peek_raw_punct('~') || in.peek_raw_ident("const") ||
+            in.peek_raw_ident("async")) {
           in.advance_raw();
         } else {
           break;
         }
       }
-      if (next_is_ident(in, "for")) {
+      if (in.peek_raw_ident("for")) {
         in.advance_raw();
         skip_angle_list(in);
       }
       if (!at_path_start(in)) in.fail_expected("a trait bound");
       skip_path(in, PathStyle::Type, nesting);
     }
-    if (!allow_plus || next_op(in) != "+") return;
+    if (!allow_plus || in.peek_raw_op() != "+") return;
     in.advance_raw();
-    if (!next_begins_bound(in)) return;  // a trailing `+` is allowed
+    if (!at_bound(in)) return;  // a trailing `+` is allowed
   }
 }
 
@@ -82,13 +81,13 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
   NestingGuard guard(nesting, in);
   bool prefixed = false;
   for (;;) {
-    if (next_is_punct(in, '&')) {
+    if (in.peek_raw_punct('&')) {
       in.advance_raw();
-      if (is_lifetime_at(in, in.peek_raw_index())) skip_lifetime(in);
-      if (next_is_ident(in, "mut")) in.advance_raw();
-    } else if (next_is_punct(in, '*')) {
+      if (in.peek_raw_lifetime()) in.skip_lifetime();
+      if (in.peek_raw_ident("mut")) in.advance_raw();
+    } else if (in.peek_raw_punct('*')) {
       in.advance_raw();
-      if (!next_is_ident(in, "const") && !next_is_ident(in, "mut")) in.fail_expected("`mut` or `const`");
+      if (!in.peek_raw_ident("const") && !in.peek_raw_ident("mut")) in.fail_expected("`mut` or `const`");
       in.advance_raw();
     } else {
       break;
@@ -116,7 +115,7 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
   if (t->is_ident("for")) {
     in.advance_raw();
     skip_angle_list(in);
-    if (next_is_ident(in, "fn") || next_is_ident(in, "unsafe") || next_is_ident(in, "extern")) {
+    if (in.peek_raw_ident("fn") || in.peek_raw_ident("unsafe") || in.peek_raw_ident("extern")) {
       skip_fn_pointer(in, nesting);
       return;
     }
@@ -131,13 +130,7 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
   }
   if (!at_path_start(in)) in.fail_expected("a type");
   skip_path(in, PathStyle::Type, nesting);
-  if (next_is_punct(in, '!') && next_op(in) == "!") {
-    std::uint32_t group = in.peek_raw_index() + 1;
-    if (group < in.end() && in.token(group).kind == TokenKind::Open && in.token(group).delimiter != Delimiter::None) {
-      advance_chars(in, 2);
-      return;
-    }
-  }
+  if (skip_macro_args(in)) return;
   skip_more_bounds(in, nesting, allow_plus);
 }
 
