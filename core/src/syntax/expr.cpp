@@ -1,22 +1,29 @@
 // The expression recognizer. Its external interface is parse_expr,
-// parse_arm_body and group_expr; everything else here is private.
+// parse_arm_body, group_expr and group_is_block_like; everything else here
+// is private.
 //
-// Operators are read by precedence climbing without recursion: each pending
-// binary operator is a frame on an explicit stack, and the frame's right
-// operand is a new "level" that ends at the first operator binding more
-// loosely than the frame allows. Constructs whose operand runs to the end of
-// the expression (closures, `return`, `break`, `yield`, `become`, `let`, and
-// a range with no left end) are frames too, so `a + |x| x + 1` or
-// `return return return x` cost no stack. Non-associative operators
-// (comparisons, ranges) end the level that holds them, as the compiler's
-// parser does. Prefix operators are counted in a loop, and postfix
-// operators applied in a loop. Recursion remains only where the grammar
-// nests a full expression in a head (`if`, `while`, `match`, `for`) or a
-// pattern or type in an operand, and runs under the nesting guard.
+// Operators are read by precedence climbing without recursion: each binary
+// operator waiting for its right operand is a pending operator on an
+// explicit stack, and that right operand is a new "level" that ends at the
+// first operator binding more loosely than the pending one allows.
+// Constructs whose operand runs to the end of the expression (closures,
+// `return`, `break`, `yield`, `become`, `let`, and a range with no left end)
+// are pending operators too, so `a + |x| x + 1` or `return return return x`
+// cost no stack. Non-associative operators (comparisons, ranges) end the
+// level that holds them, as the compiler's parser does. Prefix operators are
+// counted in a loop, and postfix operators applied in a loop.
+//
+// Every other form has a function of its own below, with its grammar rule
+// above it. read_bottom looks an identifier up once as a keyword and
+// dispatches on it, and each rule checks on entry that it starts at the
+// token it was dispatched on. Recursion remains only where the grammar nests
+// a full expression in a head (`if`, `while`, `match`, `for`) or a pattern
+// or type in an operand, and runs under the nesting guard.
 //
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
+#include <string>
 #include <vector>
 
 #include "syntax/attribute.hpp"
@@ -87,16 +94,8 @@ bool binary_op(const ParseStream& in, BinaryOp& op) {
   return false;
 }
 
-Expr make(ExprKind kind, std::uint32_t begin, std::uint32_t end) {
-  Expr e;
-  e.kind = kind;
-  e.begin = begin;
-  e.end = end;
-  return e;
-}
-
-// A pending construct whose right part is the level being read.
-struct Frame {
+// A construct waiting for its right part, which is the level being read.
+struct PendingOp {
   ExprKind kind;
   std::uint32_t begin;
   int level_min;          // minimum precedence inside the level it opened
@@ -116,13 +115,21 @@ struct Prefix {
   std::uint32_t begin = 0;
 };
 
-// The result of reading the start of an operand: either a finished operand,
-// or a frame whose level must be read next.
-struct Start {
+// What reading the start of an operand gives: a finished operand, or a
+// pending construct whose level must be read next.
+struct Operand {
   bool opens_level = false;
-  Expr operand;
-  Frame frame{};
+  Expr expr;
+  PendingOp pending{};
+  // A finished range with no left end, which ends the level it began.
+  bool ends_level = false;
 };
+
+// A rule entered at a token other than its first is the core's own fault;
+// it is reported as one instead of being read as an error in the input.
+[[noreturn]] void misdispatched(const char* first) {
+  throw Refusal{std::string("internal error: the expression rule for ") + first + " was entered at another token"};
+}
 
 class ExprParser {
  public:
@@ -132,21 +139,32 @@ class ExprParser {
   // Where a macro call in braces that begins an arm body ends, or npos.
   std::uint32_t braced_macro_end() const { return braced_macro_end_; }
 
-  // expr: the whole expression at the current position.
+  // expr: prefix* operand (binary_op prefix* operand)*, where an operand
+  // may be a construct that takes the rest of the expression.
+  //
+  // Invariant at the top of each pass of the outer loop: `pending` holds,
+  // innermost last, every operator and construct still waiting for its right
+  // operand, and what was read since the innermost one began its operand.
+  // The pass reads one more operand, then the inner loop extends it as
+  // `lhs`: an operator binding at least as tightly as the innermost level's
+  // minimum continues that level (a cast at once; any other operator is
+  // pushed, and its right operand is read by the next pass); anything else
+  // completes the innermost pending operator, whose result becomes `lhs`
+  // one level out. The expression ends when nothing is pending and no
+  // operator continues it.
   Expr parse() {
-    std::vector<Frame> frames;
+    std::vector<PendingOp> pending;
     bool first = true;
     for (;;) {
-      // Read one operand, pushing frames for constructs whose operand follows.
       Prefix prefix = read_prefixes();
-      Start start = read_start(prefix, first && !prefix.present);
-      if (start.opens_level) {
-        if (!prefix.present) start.frame.begin = prefix.begin;
-        frames.push_back(start.frame);
+      Operand operand = read_operand(prefix, first && !prefix.present);
+      if (operand.opens_level) {
+        if (!prefix.present) operand.pending.begin = prefix.begin;
+        pending.push_back(operand.pending);
         first = false;
         continue;
       }
-      Expr lhs = start.operand;
+      Expr lhs = operand.expr;
       if (prefix.present) {
         lhs = wrap(prefix.kind, prefix.begin, lhs);
       } else {
@@ -156,30 +174,29 @@ class ExprParser {
         return lhs;
       }
       first = false;
-      bool level_ended = start.frame.ends_outer_level;
+      bool level_ended = operand.ends_level;
       bool lhs_is_comparison = false;
       // Completes the innermost pending operator with `lhs` as its right operand.
-      auto close_frame = [&] {
-        Frame frame = frames.back();
-        frames.pop_back();
-        lhs = reduce(frame, lhs);
-        level_ended = frame.ends_outer_level;
-        lhs_is_comparison = frame.is_comparison;
+      auto complete_innermost = [&] {
+        PendingOp op = pending.back();
+        pending.pop_back();
+        lhs = reduce(op, lhs);
+        level_ended = op.ends_outer_level;
+        lhs_is_comparison = op.is_comparison;
       };
-      // Apply operators until one opens a new level or the expression ends.
       for (;;) {
         if (level_ended) {
-          if (frames.empty()) return lhs;
-          close_frame();
+          if (pending.empty()) return lhs;
+          complete_innermost();
           continue;
         }
-        int level_min = frames.empty() ? kAny : frames.back().level_min;
+        int level_min = pending.empty() ? kAny : pending.back().level_min;
         BinaryOp op;
         if (binary_op(in_, op) && op.precedence >= level_min) {
           if (op.kind == ExprKind::Cast) {
             in_.advance_raw();
             skip_type(in_, nesting_, /*allow_plus=*/false);
-            lhs = make(ExprKind::Cast, lhs.begin, in_.position());
+            lhs = Expr{ExprKind::Cast, lhs.begin, in_.position()};
             lhs_is_comparison = false;
             continue;
           }
@@ -187,21 +204,21 @@ class ExprParser {
             in_.fail_here("comparison operators cannot be chained");
           }
           in_.advance_raw(op.chars);
-          Frame frame{op.kind, lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
-                      op.assoc == Assoc::None};
-          frame.is_comparison = op.precedence == kCompare;
-          if (op.kind == ExprKind::Range && !range_end_follows()) {
+          PendingOp next{op.kind, lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
+                         op.assoc == Assoc::None};
+          next.is_comparison = op.precedence == kCompare;
+          if (op.kind == ExprKind::Range && !operand_follows()) {
             if (op.chars == 3) expected_expression();  // `..=` needs its end
-            lhs = make(ExprKind::Range, lhs.begin, in_.position());
+            lhs = Expr{ExprKind::Range, lhs.begin, in_.position()};
             level_ended = true;
             lhs_is_comparison = false;
             continue;
           }
-          frames.push_back(frame);
+          pending.push_back(next);
           break;
         }
-        if (frames.empty()) return lhs;
-        close_frame();
+        if (pending.empty()) return lhs;
+        complete_innermost();
       }
     }
   }
@@ -209,13 +226,53 @@ class ExprParser {
  private:
   [[noreturn]] void expected_expression() const { in_.fail_expected("an expression"); }
 
-  static Expr wrap(ExprKind kind, std::uint32_t begin, const Expr& inner) { return make(kind, begin, inner.end); }
+  static void expect_start(bool at_first, const char* first) {
+    if (!at_first) misdispatched(first);
+  }
+  void expect_word(const char* word) const { expect_start(in_.peek_raw_ident(word), word); }
 
-  Expr reduce(const Frame& frame, const Expr& right) const {
-    Expr e = make(frame.kind, frame.begin, right.end);
+  static Expr wrap(ExprKind kind, std::uint32_t begin, const Expr& inner) { return Expr{kind, begin, inner.end}; }
+
+  static Expr reduce(const PendingOp& op, const Expr& right) {
+    Expr e{op.kind, op.begin, right.end};
     // `-return x` and `&|x| x` still run to the end of the expression.
-    if (frame.wrapped) e = wrap(frame.wrap_kind, frame.wrap_begin, e);
+    if (op.wrapped) e = wrap(op.wrap_kind, op.wrap_begin, e);
     return e;
+  }
+
+  // Whether an operand follows a range operator, `return`, `break`, `yield`
+  // or `become`: the compiler asks whether the next token can begin an
+  // expression, except that `{` cannot where struct literals are not allowed
+  // (`for i in 0.. {}`).
+  bool operand_follows() const {
+    std::uint32_t at = in_.peek_raw_index();
+    if (!can_begin_expr(in_, at)) return false;
+    return allow_struct_ || !in_.token(at).is_open(Delimiter::Brace);
+  }
+
+  // A construct whose operand is a new level with minimum `level_min`.
+  static PendingOp construct(ExprKind kind, std::uint32_t begin, int level_min, const Prefix& prefix) {
+    PendingOp op{kind, begin, level_min, false};
+    if (prefix.present) {
+      op.wrapped = true;
+      op.wrap_kind = prefix.kind;
+      op.wrap_begin = prefix.begin;
+    }
+    return op;
+  }
+
+  // A finished operand: `e` with the postfix operators that follow it.
+  Operand finished(Expr e, bool body_start) {
+    Operand operand;
+    operand.expr = postfix(e, body_start);
+    return operand;
+  }
+
+  static Operand opens(PendingOp op) {
+    Operand operand;
+    operand.opens_level = true;
+    operand.pending = op;
+    return operand;
   }
 
   // prefix: outer_attrs ('-' | '!' | '*' | '&' 'mut'? | '&' 'raw' ('const' | 'mut'))*
@@ -251,166 +308,112 @@ class ExprParser {
     }
   }
 
-  // Whether a range operator just read has a right end: the compiler asks
-  // whether the next token can begin an expression, except that `{` cannot
-  // where struct literals are not allowed (`for i in 0.. {}`).
-  bool range_end_follows() const {
-    std::uint32_t at = in_.peek_raw_index();
-    if (!can_begin_expr(in_, at)) return false;
-    return allow_struct_ || !in_.token(at).is_open(Delimiter::Brace);
-  }
-
-  bool value_follows() const { return range_end_follows(); }
-
-  Frame level_frame(ExprKind kind, std::uint32_t begin, int level_min, const Prefix& prefix) const {
-    Frame frame{kind, begin, level_min, false};
-    if (prefix.present) {
-      frame.wrapped = true;
-      frame.wrap_kind = prefix.kind;
-      frame.wrap_begin = prefix.begin;
-    }
-    return frame;
-  }
-
-  static Start finished(Expr e) {
-    Start s;
-    s.operand = e;
-    return s;
-  }
-
-  static Start opens(Frame frame) {
-    Start s;
-    s.opens_level = true;
-    s.frame = frame;
-    return s;
-  }
-
-  // The start of an operand after its prefixes: a prefix range, a construct
-  // that opens a level, or a bottom expression with its postfix operators.
-  Start read_start(const Prefix& prefix, bool body_start) {
+  // operand: range_to | bottom
+  // range_to: ('..' | '..=') expr?   A range without a left end. At the start
+  // of a level it ends that level; after a prefix operator it is an
+  // ordinary operand.
+  Operand read_operand(const Prefix& prefix, bool body_start) {
     std::uint32_t begin = in_.peek_raw_index();
     if (begin == npos) expected_expression();
     std::string_view op = in_.peek_raw_op();
-    if (op == ".." || op == "..=") {
-      // A range without a left end. At the start of a level it ends that
-      // level; after a prefix operator it is an ordinary operand.
-      in_.advance_raw(op.size());
-      if (range_end_follows()) {
-        Frame frame = level_frame(ExprKind::Range, begin, kRange + 1, prefix);
-        frame.ends_outer_level = !prefix.present;
-        return opens(frame);
-      }
-      if (op == "..=") expected_expression();
-      Start s = finished(make(ExprKind::Range, begin, in_.position()));
-      s.frame.ends_outer_level = !prefix.present;
-      return s;
+    if (op != ".." && op != "..=") return read_bottom(prefix, begin, body_start);
+    in_.advance_raw(op.size());
+    if (operand_follows()) {
+      PendingOp range = construct(ExprKind::Range, begin, kRange + 1, prefix);
+      range.ends_outer_level = !prefix.present;
+      return opens(range);
     }
-    return read_bottom(prefix, begin, body_start);
+    if (op == "..=") expected_expression();
+    // A range with no end takes no postfix operator.
+    Operand operand;
+    operand.expr = Expr{ExprKind::Range, begin, in_.position()};
+    operand.ends_level = !prefix.present;
+    return operand;
   }
 
-  Start read_bottom(const Prefix& prefix, std::uint32_t begin, bool body_start) {
+  // bottom: literal_expr | group | labeled | closure | path_expr | keyword_expr
+  Operand read_bottom(const Prefix& prefix, std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
     switch (t.kind) {
-      case TokenKind::Literal: {
-        in_.advance_raw();
-        Expr e = make(ExprKind::Literal, begin, in_.position());
-        e.literal = begin;
-        return finished(postfix(e, body_start));
-      }
+      case TokenKind::Literal: return finished(literal_expr(begin), body_start);
       case TokenKind::Open:
-        if (in_.peek_raw_lifetime()) return finished(postfix(labeled(begin), body_start));
-        if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
-        in_.advance_raw();
-        // A `$b:block` or `$e:expr` fragment holding a block-like expression
-        // is block-like too.
-        start_is_block_like_group_ =
-            body_start && arm_body_ && t.delimiter == Delimiter::None && group_is_block_like(in_, begin, nesting_);
-        return finished(postfix(make(group_kind(begin), begin, in_.position()), body_start));
-      case TokenKind::Close: expected_expression();
+        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        return finished(group(begin, body_start), body_start);
+      case TokenKind::Close: break;
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(prefix, begin);
-        if (in_.peek_raw_lifetime()) return finished(postfix(labeled(begin), body_start));
-        if (at_path_start(in_)) return finished(postfix(path_operand(begin, body_start), body_start));
-        expected_expression();
-      case TokenKind::Ident: break;
-    }
-    std::string_view word = t.text;
-    if (word == "true" || word == "false") {
-      in_.advance_raw();
-      Expr e = make(ExprKind::Literal, begin, in_.position());
-      e.literal = begin;
-      return finished(postfix(e, body_start));
-    }
-    if (is_underscore(t)) {
-      in_.advance_raw();
-      return finished(postfix(make(ExprKind::Path, begin, in_.position()), body_start));
-    }
-    if (is_path_segment(t)) return finished(postfix(path_operand(begin, body_start), body_start));
-    if (word == "if") return finished(postfix(if_expr(begin), body_start));
-    if (word == "match") {
-      in_.advance_raw();
-      head_expr();
-      expect_group(Delimiter::Brace, "`{`");
-      return finished(postfix(make(ExprKind::Match, begin, in_.position()), body_start));
-    }
-    if (word == "loop") {
-      in_.advance_raw();
-      expect_group(Delimiter::Brace, "`{`");
-      return finished(postfix(make(ExprKind::Loop, begin, in_.position()), body_start));
-    }
-    if (word == "while") return finished(postfix(while_expr(begin), body_start));
-    if (word == "for") {
-      if (in_.peek_raw_punct('<', 1)) return closure(prefix, begin);
-      return finished(postfix(for_expr(begin), body_start));
-    }
-    if (word == "unsafe") {
-      in_.advance_raw();
-      expect_group(Delimiter::Brace, "`{`");
-      return finished(postfix(make(ExprKind::Unsafe, begin, in_.position()), body_start));
-    }
-    if (word == "const") {
-      if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(prefix, begin);
-      in_.advance_raw(2);
-      return finished(postfix(make(ExprKind::Const, begin, in_.position()), body_start));
-    }
-    if (word == "async") {
-      std::size_t brace = in_.peek_raw_ident("move", 1) ? 2 : 1;
-      if (!in_.peek_raw_open(Delimiter::Brace, brace)) return closure(prefix, begin);
-      in_.advance_raw(brace + 1);
-      return finished(postfix(make(ExprKind::Async, begin, in_.position()), body_start));
-    }
-    if (word == "try" && in_.peek_raw_open(Delimiter::Brace, 1)) {
-      in_.advance_raw(2);
-      return finished(postfix(make(ExprKind::TryBlock, begin, in_.position()), body_start));
-    }
-    if (word == "move" || word == "static") return closure(prefix, begin);
-    if (word == "return" || word == "yield" || word == "become") {
-      ExprKind kind = word == "return" ? ExprKind::Return : word == "yield" ? ExprKind::Yield : ExprKind::Become;
-      in_.advance_raw();
-      if (value_follows()) return opens(level_frame(kind, begin, kAny, prefix));
-      if (kind == ExprKind::Become) expected_expression();
-      return finished(postfix(make(kind, begin, in_.position()), body_start));
-    }
-    if (word == "break") {
-      in_.advance_raw();
-      if (in_.peek_raw_lifetime()) in_.skip_lifetime();
-      if (value_follows()) return opens(level_frame(ExprKind::Break, begin, kAny, prefix));
-      return finished(postfix(make(ExprKind::Break, begin, in_.position()), body_start));
-    }
-    if (word == "continue") {
-      in_.advance_raw();
-      if (in_.peek_raw_lifetime()) in_.skip_lifetime();
-      return finished(postfix(make(ExprKind::Continue, begin, in_.position()), body_start));
-    }
-    if (word == "let") {
-      // let: 'let' pattern '=' expr, whose scrutinee stops before `&&` and `||`.
-      in_.advance_raw();
-      parse_pattern(in_, nesting_);
-      if (in_.peek_raw_op() != "=") in_.fail_expected("`=`");
-      in_.advance_raw();
-      return opens(level_frame(ExprKind::Let, begin, kCompare, prefix));
+        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        if (at_path_start(in_)) return finished(path_operand(begin, body_start), body_start);
+        break;
+      case TokenKind::Ident: return keyword_expr(keyword_of(t.text), prefix, begin, body_start);
     }
     expected_expression();
+  }
+
+  // keyword_expr: the forms an identifier begins, by what it is as a keyword.
+  // `for`, `const` and `async` without their block, `move` and `static`
+  // begin a closure.
+  Operand keyword_expr(Keyword word, const Prefix& prefix, std::uint32_t begin, bool body_start) {
+    switch (word) {
+      case Keyword::None:
+      case Keyword::PathKeyword: return finished(path_operand(begin, body_start), body_start);
+      case Keyword::Underscore:
+        in_.advance_raw();
+        return finished(Expr{ExprKind::Path, begin, in_.position()}, body_start);
+      case Keyword::True:
+      case Keyword::False: return finished(literal_expr(begin), body_start);
+      case Keyword::If: return finished(if_expr(begin), body_start);
+      case Keyword::Match: return finished(match_expr(begin), body_start);
+      case Keyword::Loop: return finished(loop_expr(begin), body_start);
+      case Keyword::While: return finished(while_expr(begin), body_start);
+      case Keyword::For:
+        if (in_.peek_raw_punct('<', 1)) return closure(prefix, begin);
+        return finished(for_expr(begin), body_start);
+      case Keyword::Unsafe: return finished(unsafe_block(begin), body_start);
+      case Keyword::Const:
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(prefix, begin);
+        return finished(const_block(begin), body_start);
+      case Keyword::Async:
+        if (!in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) return closure(prefix, begin);
+        return finished(async_block(begin), body_start);
+      case Keyword::Try:
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) break;
+        return finished(try_block(begin), body_start);
+      case Keyword::Move:
+      case Keyword::Static: return closure(prefix, begin);
+      case Keyword::Return: return jump(ExprKind::Return, "return", prefix, begin, body_start);
+      case Keyword::Yield: return jump(ExprKind::Yield, "yield", prefix, begin, body_start);
+      case Keyword::Become: return jump(ExprKind::Become, "become", prefix, begin, body_start);
+      case Keyword::Break: return break_expr(prefix, begin, body_start);
+      case Keyword::Continue: return finished(continue_expr(begin), body_start);
+      case Keyword::Let: return let_expr(prefix, begin);
+      case Keyword::Do:
+      case Keyword::Other: break;
+    }
+    expected_expression();
+  }
+
+  // literal_expr: literal | 'true' | 'false'
+  Expr literal_expr(std::uint32_t begin) {
+    const Token& t = in_.token(begin);
+    expect_start(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"), "a literal");
+    in_.advance_raw();
+    Expr e{ExprKind::Literal, begin, in_.position()};
+    e.literal = begin;
+    return e;
+  }
+
+  // group: '(' ... ')' | '[' ... ']' | block | invisible_group   (one operand, contents unread)
+  Expr group(std::uint32_t begin, bool body_start) {
+    const Token& t = in_.token(begin);
+    expect_start(t.kind == TokenKind::Open, "a group");
+    if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
+    in_.advance_raw();
+    // A `$b:block` or `$e:expr` fragment holding a block-like expression is
+    // block-like too.
+    start_is_block_like_group_ =
+        body_start && arm_body_ && t.delimiter == Delimiter::None && group_is_block_like(in_, begin, nesting_);
+    return Expr{group_kind(begin), begin, in_.position()};
   }
 
   // Whether the invisible group at raw `open` holds what reads the same
@@ -456,17 +459,6 @@ class ExprParser {
     return inner.peek_raw() == nullptr;
   }
 
-  void expect_group(Delimiter d, std::string_view what) {
-    if (!in_.peek_raw_open(d)) in_.fail_expected(what);
-    in_.advance_raw();
-  }
-
-  // The head of `if`, `while`, `match` or `for`: no struct literals.
-  void head_expr() {
-    NestingGuard guard(nesting_, in_);
-    ExprParser(in_, /*allow_struct=*/false, /*arm_body=*/false, nesting_).parse();
-  }
-
   ExprKind group_kind(std::uint32_t open) const {
     const Token& t = in_.token(open);
     switch (t.delimiter) {
@@ -487,6 +479,18 @@ class ExprParser {
     return ExprKind::Paren;
   }
 
+  void expect_group(Delimiter d, std::string_view what) {
+    if (!in_.peek_raw_open(d)) in_.fail_expected(what);
+    in_.advance_raw();
+  }
+
+  // expr_no_struct: expr without struct literals, as in the heads of `if`,
+  // `while`, `match` and `for`, where `{` ends the expression.
+  void head_expr() {
+    NestingGuard guard(nesting_, in_);
+    ExprParser(in_, /*allow_struct=*/false, /*arm_body=*/false, nesting_).parse();
+  }
+
   // A path expression as an operand; at the start of an arm body, notes
   // where a macro call in braces ends.
   Expr path_operand(std::uint32_t begin, bool body_start) {
@@ -499,47 +503,47 @@ class ExprParser {
     return e;
   }
 
-  // path_expr: path ('!' group | '{' ... '}')?   (a struct literal only where allowed)
+  // path_expr: path (macro_args | '{' ... '}')?   (a struct literal only where allowed)
   Expr path_expr(std::uint32_t begin) {
+    const Token& first = in_.token(begin);
+    expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'), "a path");
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (skip_macro_args(in_)) return make(ExprKind::Macro, begin, in_.position());
+    if (skip_macro_args(in_)) return Expr{ExprKind::Macro, begin, in_.position()};
     if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
-      return make(ExprKind::Struct, begin, in_.position());
+      return Expr{ExprKind::Struct, begin, in_.position()};
     }
-    return make(ExprKind::Path, begin, in_.position());
+    return Expr{ExprKind::Path, begin, in_.position()};
   }
 
-  // labeled: lifetime ':' ('loop' | 'while' | 'for' | block)
+  // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
+    expect_start(in_.peek_raw_lifetime(), "a label");
     in_.skip_lifetime();
     if (in_.peek_raw_op() != ":") in_.fail_expected("`:`");
     in_.advance_raw();
     std::uint32_t at = in_.peek_raw_index();
+    Expr e;
     if (in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
-      return make(ExprKind::Block, begin, in_.position());
+      e = Expr{ExprKind::Block, at, in_.position()};
+    } else if (in_.peek_raw_ident("loop")) {
+      e = loop_expr(at);
+    } else if (in_.peek_raw_ident("while")) {
+      e = while_expr(at);
+    } else if (in_.peek_raw_ident("for")) {
+      e = for_expr(at);
+    } else {
+      in_.fail_expected("`loop`, `while`, `for` or a block");
     }
-    if (in_.peek_raw_ident("loop")) {
-      in_.advance_raw();
-      expect_group(Delimiter::Brace, "`{`");
-      return make(ExprKind::Loop, begin, in_.position());
-    }
-    if (in_.peek_raw_ident("while")) {
-      Expr e = while_expr(at);
-      e.begin = begin;
-      return e;
-    }
-    if (in_.peek_raw_ident("for")) {
-      Expr e = for_expr(at);
-      e.begin = begin;
-      return e;
-    }
-    in_.fail_expected("`loop`, `while`, `for` or a block");
+    e.begin = begin;
+    return e;
   }
 
-  // if: 'if' expr block ('else' (if | block))?   read as a loop over `else if`
+  // if_expr: 'if' expr_no_struct block ('else' (if_expr | block))?
+  // Read as a loop over `else if`.
   Expr if_expr(std::uint32_t begin) {
+    expect_word("if");
     for (;;) {
       in_.advance_raw();
       head_expr();
@@ -550,32 +554,121 @@ class ExprParser {
       expect_group(Delimiter::Brace, "`{`");
       break;
     }
-    return make(ExprKind::If, begin, in_.position());
+    return Expr{ExprKind::If, begin, in_.position()};
   }
 
-  // while: 'while' expr block
-  Expr while_expr(std::uint32_t begin) {
+  // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
+  Expr match_expr(std::uint32_t begin) {
+    expect_word("match");
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
-    return make(ExprKind::While, begin, in_.position());
+    return Expr{ExprKind::Match, begin, in_.position()};
   }
 
-  // for: 'for' pattern 'in' expr block
+  // loop_expr: 'loop' block
+  Expr loop_expr(std::uint32_t begin) {
+    expect_word("loop");
+    in_.advance_raw();
+    expect_group(Delimiter::Brace, "`{`");
+    return Expr{ExprKind::Loop, begin, in_.position()};
+  }
+
+  // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
+  Expr while_expr(std::uint32_t begin) {
+    expect_word("while");
+    in_.advance_raw();
+    head_expr();
+    expect_group(Delimiter::Brace, "`{`");
+    return Expr{ExprKind::While, begin, in_.position()};
+  }
+
+  // for_expr: 'for' pattern 'in' expr_no_struct block
   Expr for_expr(std::uint32_t begin) {
+    expect_word("for");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
     if (!in_.peek_raw_ident("in")) in_.fail_expected("`in`");
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
-    return make(ExprKind::For, begin, in_.position());
+    return Expr{ExprKind::For, begin, in_.position()};
+  }
+
+  // unsafe_block: 'unsafe' block
+  Expr unsafe_block(std::uint32_t begin) {
+    expect_word("unsafe");
+    in_.advance_raw();
+    expect_group(Delimiter::Brace, "`{`");
+    return Expr{ExprKind::Unsafe, begin, in_.position()};
+  }
+
+  // const_block: 'const' block   (the caller has seen the block)
+  Expr const_block(std::uint32_t begin) {
+    expect_word("const");
+    in_.advance_raw(2);
+    return Expr{ExprKind::Const, begin, in_.position()};
+  }
+
+  // async_block: 'async' 'move'? block   (the caller has seen the block)
+  Expr async_block(std::uint32_t begin) {
+    expect_word("async");
+    in_.advance_raw(in_.peek_raw_ident("move", 1) ? 3 : 2);
+    return Expr{ExprKind::Async, begin, in_.position()};
+  }
+
+  // try_block: 'try' block   (the caller has seen the block)
+  Expr try_block(std::uint32_t begin) {
+    expect_word("try");
+    in_.advance_raw(2);
+    return Expr{ExprKind::TryBlock, begin, in_.position()};
+  }
+
+  // jump: ('return' | 'yield') expr? | 'become' expr
+  // The operand takes the rest of the expression.
+  Operand jump(ExprKind kind, const char* word, const Prefix& prefix, std::uint32_t begin, bool body_start) {
+    expect_word(word);
+    in_.advance_raw();
+    if (operand_follows()) return opens(construct(kind, begin, kAny, prefix));
+    if (kind == ExprKind::Become) expected_expression();
+    return finished(Expr{kind, begin, in_.position()}, body_start);
+  }
+
+  // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
+  Operand break_expr(const Prefix& prefix, std::uint32_t begin, bool body_start) {
+    expect_word("break");
+    in_.advance_raw();
+    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
+    if (operand_follows()) return opens(construct(ExprKind::Break, begin, kAny, prefix));
+    return finished(Expr{ExprKind::Break, begin, in_.position()}, body_start);
+  }
+
+  // continue_expr: 'continue' lifetime?
+  Expr continue_expr(std::uint32_t begin) {
+    expect_word("continue");
+    in_.advance_raw();
+    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
+    return Expr{ExprKind::Continue, begin, in_.position()};
+  }
+
+  // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
+  Operand let_expr(const Prefix& prefix, std::uint32_t begin) {
+    expect_word("let");
+    in_.advance_raw();
+    parse_pattern(in_, nesting_);
+    if (in_.peek_raw_op() != "=") in_.fail_expected("`=`");
+    in_.advance_raw();
+    return opens(construct(ExprKind::Let, begin, kCompare, prefix));
   }
 
   // closure: ('for' '<' ... '>')? ('const' | 'static' | 'async' | 'move')*
   //          ('||' | '|' (param (',' param)* ','?)? '|') ('->' type block | expr)
   // param: outer_attrs pat_no_top_alt (':' type)?
-  Start closure(const Prefix& prefix, std::uint32_t begin) {
+  // Without a return type the body takes the rest of the expression.
+  Operand closure(const Prefix& prefix, std::uint32_t begin) {
+    expect_start(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
+                     in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"),
+                 "a closure");
     if (in_.peek_raw_ident("for")) {
       in_.advance_raw();
       skip_angle_list(in_);
@@ -610,12 +703,12 @@ class ExprParser {
       in_.advance_raw(2);
       skip_type(in_, nesting_);
       expect_group(Delimiter::Brace, "`{`");
-      return finished(postfix(make(ExprKind::Closure, begin, in_.position()), false));
+      return finished(Expr{ExprKind::Closure, begin, in_.position()}, /*body_start=*/false);
     }
-    return opens(level_frame(ExprKind::Closure, begin, kAny, prefix));
+    return opens(construct(ExprKind::Closure, begin, kAny, prefix));
   }
 
-  // postfix: ('?' | '.' (field | method_call | 'await' | index_literal) | call | index)*
+  // postfix: ('?' | dot_suffix | call | index)*
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
@@ -625,17 +718,16 @@ class ExprParser {
       if (t == nullptr) return e;
       if (t->is_punct('?')) {
         in_.advance_raw();
-        e = make(ExprKind::Try, e.begin, in_.position());
+        e = Expr{ExprKind::Try, e.begin, in_.position()};
       } else if (t->is_punct('.') && in_.peek_raw_op() == ".") {
-        in_.advance_raw();
         ExprKind kind = dot_suffix();
-        e = make(kind, e.begin, in_.position());
+        e = Expr{kind, e.begin, in_.position()};
       } else if (!complete && t->is_open(Delimiter::Parenthesis)) {
         in_.advance_raw();
-        e = make(ExprKind::Call, e.begin, in_.position());
+        e = Expr{ExprKind::Call, e.begin, in_.position()};
       } else if (!complete && t->is_open(Delimiter::Bracket)) {
         in_.advance_raw();
-        e = make(ExprKind::Index, e.begin, in_.position());
+        e = Expr{ExprKind::Index, e.begin, in_.position()};
       } else {
         return e;
       }
@@ -644,8 +736,10 @@ class ExprParser {
     }
   }
 
-  // dot_suffix: 'await' | ident ('::' generic_args)? call? | integer | float
+  // dot_suffix: '.' ('await' | ident ('::' generic_args)? call? | integer | float)
   ExprKind dot_suffix() {
+    expect_start(in_.peek_raw_punct('.'), "`.`");
+    in_.advance_raw();
     const Token* t = in_.peek_raw();
     if (t != nullptr && t->is_ident("await")) {
       in_.advance_raw();
@@ -658,13 +752,11 @@ class ExprParser {
     }
     if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
     in_.advance_raw();
-    if (in_.peek_raw_op() == "::") {
-      if (in_.peek_raw_punct('<', 2)) {
-        in_.advance_raw(2);
-        skip_generic_args(in_, nesting_);
-        expect_group(Delimiter::Parenthesis, "`(`");
-        return ExprKind::MethodCall;
-      }
+    if (in_.peek_raw_op() == "::" && in_.peek_raw_punct('<', 2)) {
+      in_.advance_raw(2);
+      skip_generic_args(in_, nesting_);
+      expect_group(Delimiter::Parenthesis, "`(`");
+      return ExprKind::MethodCall;
     }
     if (in_.peek_raw_open(Delimiter::Parenthesis)) {
       in_.advance_raw();
@@ -688,6 +780,26 @@ Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
     return described;
   }
   return e;
+}
+
+// Nested invisible groups that wrap nothing else are unwrapped in a loop, so
+// no depth of them costs stack. The contents of a group that do not read as
+// one expression leave the group opaque (kind Group): the compiler checks
+// them after expansion.
+Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
+  NestingGuard guard(nesting, in);
+  for (;;) {
+    ParseStream inner = in.enter(open);
+    Expr e;
+    try {
+      e = ExprParser(inner, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
+    } catch (const ParseError&) {
+      return Expr{ExprKind::Group, open, in.token(open).partner + 1};
+    }
+    if (inner.peek_raw() != nullptr) return Expr{ExprKind::Group, open, in.token(open).partner + 1};
+    if (e.kind != ExprKind::Group) return e;
+    open = e.begin;
+  }
 }
 
 }  // namespace
@@ -735,37 +847,8 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
   return body;
 }
 
-// Nested invisible groups that wrap nothing else are unwrapped in a loop, so
-// no depth of them costs stack. The contents of a group that do not read as
-// one expression leave the group opaque (kind Group): the compiler checks
-// them after expansion.
-namespace {
-
-Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  NestingGuard guard(nesting, in);
-  for (;;) {
-    ParseStream inner = in.enter(open);
-    Expr e;
-    try {
-      e = ExprParser(inner, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
-    } catch (const ParseError&) {
-      return make(ExprKind::Group, open, in.token(open).partner + 1);
-    }
-    if (inner.peek_raw() != nullptr) return make(ExprKind::Group, open, in.token(open).partner + 1);
-    if (e.kind != ExprKind::Group) return e;
-    open = e.begin;
-  }
-}
-
-}  // namespace
-
-Expr group_expr(const ParseStream& in, std::uint32_t open) {
-  Nesting nesting;
-  return group_expr(in, open, nesting);
-}
-
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  Expr result = make(ExprKind::Group, open, in.token(open).partner + 1);
+  Expr result{ExprKind::Group, open, in.token(open).partner + 1};
   Expr contents = group_contents(in, open, nesting);
   if (contents.kind == ExprKind::Literal) result.literal = contents.literal;
   return result;

@@ -87,7 +87,6 @@ bool is_block_like(ExprKind kind);
 
 // The expression an invisible group at raw `open` stands for: kind Group,
 // with `literal` taken from its contents.
-Expr group_expr(const ParseStream& in, std::uint32_t open);
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting);
 
 // Whether the invisible group at raw `open` holds a block-like expression,
