@@ -14,44 +14,9 @@ using tarnel::testing::Harness;
 
 const char* kind_name(ExprKind kind) {
   switch (kind) {
-    case ExprKind::Literal: return "Literal";
-    case ExprKind::Path: return "Path";
-    case ExprKind::Macro: return "Macro";
-    case ExprKind::Struct: return "Struct";
-    case ExprKind::Array: return "Array";
-    case ExprKind::Tuple: return "Tuple";
-    case ExprKind::Paren: return "Paren";
+    case ExprKind::Plain: return "Plain";
     case ExprKind::Group: return "Group";
-    case ExprKind::Block: return "Block";
-    case ExprKind::Unsafe: return "Unsafe";
-    case ExprKind::Const: return "Const";
-    case ExprKind::Async: return "Async";
-    case ExprKind::TryBlock: return "TryBlock";
-    case ExprKind::If: return "If";
-    case ExprKind::Match: return "Match";
-    case ExprKind::Loop: return "Loop";
-    case ExprKind::While: return "While";
-    case ExprKind::For: return "For";
-    case ExprKind::Closure: return "Closure";
-    case ExprKind::Call: return "Call";
-    case ExprKind::MethodCall: return "MethodCall";
-    case ExprKind::Field: return "Field";
-    case ExprKind::Index: return "Index";
-    case ExprKind::Try: return "Try";
-    case ExprKind::Await: return "Await";
-    case ExprKind::Unary: return "Unary";
-    case ExprKind::Reference: return "Reference";
-    case ExprKind::Cast: return "Cast";
-    case ExprKind::Binary: return "Binary";
-    case ExprKind::Range: return "Range";
-    case ExprKind::Assign: return "Assign";
-    case ExprKind::CompoundAssign: return "CompoundAssign";
-    case ExprKind::Let: return "Let";
-    case ExprKind::Return: return "Return";
-    case ExprKind::Break: return "Break";
-    case ExprKind::Continue: return "Continue";
-    case ExprKind::Yield: return "Yield";
-    case ExprKind::Become: return "Become";
+    case ExprKind::BlockLike: return "BlockLike";
   }
   return "?";
 }
@@ -76,97 +41,104 @@ struct Case {
 // the comma inside closure parameters, generic arguments or groups must not.
 TEST(Expr, EndsAtTheTopLevelComma) {
   const Case cases[] = {
-      {"|a, b| a + b, x", "Closure: |a, b| a + b / , x"},
-      {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Closure: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
-      {"f::<A, B>(), x", "Call: f::<A, B>() / , x"},
-      {"x as Vec<A, B>, y", "Cast: x as Vec<A, B> / , y"},
-      {"x as HashMap<A, Vec<B>>, y", "Cast: x as HashMap<A, Vec<B>> / , y"},
-      {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Closure: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
-      {"|| -> Vec<A, B> { x }, y", "Closure: || -> Vec<A, B> { x } / , y"},
-      {"move |x| x || y, z", "Closure: move |x| x || y / , z"},
-      {"async move || x, y", "Closure: async move || x / , y"},
-      {"<T as Trait<A, B>>::f(x), y", "Call: <T as Trait<A, B>>::f(x) / , y"},
-      {"x.f::<T, U>(a, b).await?, y", "Try: x.f::<T, U>(a, b).await? / , y"},
-      {"S { a: 1, b }, x", "Struct: S { a: 1, b } / , x"},
-      {"m!(a, b), x", "Macro: m!(a, b) / , x"},
-      {"m! { a, b } - 1, x", "Binary: m! { a, b } - 1 / , x"},
-      {"x as fn(A, B) -> C, y", "Cast: x as fn(A, B) -> C / , y"},
-      {"x as Box<dyn Fn(A, B) -> C + Send>, y", "Cast: x as Box<dyn Fn(A, B) -> C + Send> / , y"},
+      {"|a, b| a + b, x", "Plain: |a, b| a + b / , x"},
+      {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Plain: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
+      {"f::<A, B>(), x", "Plain: f::<A, B>() / , x"},
+      {"x as Vec<A, B>, y", "Plain: x as Vec<A, B> / , y"},
+      {"x as HashMap<A, Vec<B>>, y", "Plain: x as HashMap<A, Vec<B>> / , y"},
+      {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Plain: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
+      {"|| -> Vec<A, B> { x }, y", "Plain: || -> Vec<A, B> { x } / , y"},
+      {"move |x| x || y, z", "Plain: move |x| x || y / , z"},
+      {"async move || x, y", "Plain: async move || x / , y"},
+      {"<T as Trait<A, B>>::f(x), y", "Plain: <T as Trait<A, B>>::f(x) / , y"},
+      {"x.f::<T, U>(a, b).await?, y", "Plain: x.f::<T, U>(a, b).await? / , y"},
+      {"S { a: 1, b }, x", "Plain: S { a: 1, b } / , x"},
+      {"m!(a, b), x", "Plain: m!(a, b) / , x"},
+      {"m! { a, b } - 1, x", "Plain: m! { a, b } - 1 / , x"},
+      {"x as fn(A, B) -> C, y", "Plain: x as fn(A, B) -> C / , y"},
+      {"x as Box<dyn Fn(A, B) -> C + Send>, y", "Plain: x as Box<dyn Fn(A, B) -> C + Send> / , y"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
-TEST(Expr, OperatorsAndKinds) {
+TEST(Expr, Operators) {
   const Case cases[] = {
-      {"a = b = c, x", "Assign: a = b = c / , x"},
-      {"x <<= 1, y", "CompoundAssign: x <<= 1 / , y"},
-      {"a < b && c > d, x", "Binary: a < b && c > d / , x"},
-      {"a | b || c, x", "Binary: a | b || c / , x"},
-      {"x as u8 + 1, y", "Binary: x as u8 + 1 / , y"},
-      {"x as usize <= y, z", "Binary: x as usize <= y / , z"},
-      {"-x as u8 as i32, y", "Cast: -x as u8 as i32 / , y"},
-      {"!*x?, y", "Unary: !*x? / , y"},
-      {"&mut x.y, z", "Reference: &mut x.y / , z"},
-      {"&&x, y", "Reference: &&x / , y"},
-      {"&raw const x, y", "Reference: &raw const x / , y"},
-      {"&raw, y", "Reference: &raw / , y"},
-      {"x.0.1, y", "Field: x.0.1 / , y"},
-      {"a[0](1), y", "Call: a[0](1) / , y"},
-      {"a..b, x", "Range: a..b / , x"},
-      {"a.., x", "Range: a.. / , x"},
-      {"..=b, x", "Range: ..=b / , x"},
-      {".., x", "Range: .. / , x"},
-      {"0..{ n }, x", "Range: 0..{ n } / , x"},
-      {"a..b = c", "Range: a..b / = c"},
-      {"x = ..b, y", "Assign: x = ..b / , y"},
-      {"return a, b", "Return: return a / , b"},
-      {"return, b", "Return: return / , b"},
-      {"break 'a x + 1, y", "Break: break 'a x + 1 / , y"},
-      {"continue 'a, y", "Continue: continue 'a / , y"},
-      {"yield x, y", "Yield: yield x / , y"},
-      {"become f(), y", "Become: become f() / , y"},
-      {"-return x, y", "Unary: -return x / , y"},
-      {"a + |x| x + 1, y", "Binary: a + |x| x + 1 / , y"},
-      {"_ = x, y", "Assign: _ = x / , y"},
-      {"true, x", "Literal literal=true: true / , x"},
-      {"b'a', x", "Literal literal=b'a': b'a' / , x"},
-      {"(a, b), x", "Tuple: (a, b) / , x"},
-      {"(a), x", "Paren: (a) / , x"},
-      {"[1, 2], x", "Array: [1, 2] / , x"},
-      {"{ a, b }, x", "Block: { a, b } / , x"},
-      {"#[allow(unused)] x + 1, y", "Binary: #[allow(unused)] x + 1 / , y"},
-      {"a <- b", "Path: a / <- b"},
+      {"a = b = c, x", "Plain: a = b = c / , x"},
+      {"x <<= 1, y", "Plain: x <<= 1 / , y"},
+      {"a < b && c > d, x", "Plain: a < b && c > d / , x"},
+      {"a | b || c, x", "Plain: a | b || c / , x"},
+      {"x as u8 + 1, y", "Plain: x as u8 + 1 / , y"},
+      {"x as usize <= y, z", "Plain: x as usize <= y / , z"},
+      {"-x as u8 as i32, y", "Plain: -x as u8 as i32 / , y"},
+      {"!*x?, y", "Plain: !*x? / , y"},
+      {"&mut x.y, z", "Plain: &mut x.y / , z"},
+      {"&&x, y", "Plain: &&x / , y"},
+      {"&raw const x, y", "Plain: &raw const x / , y"},
+      {"&raw, y", "Plain: &raw / , y"},
+      {"x.0.1, y", "Plain: x.0.1 / , y"},
+      {"a[0](1), y", "Plain: a[0](1) / , y"},
+      {"a..b, x", "Plain: a..b / , x"},
+      {"a.., x", "Plain: a.. / , x"},
+      {"..=b, x", "Plain: ..=b / , x"},
+      {".., x", "Plain: .. / , x"},
+      {"0..{ n }, x", "Plain: 0..{ n } / , x"},
+      {"a..b = c", "Plain: a..b / = c"},
+      {"x = ..b, y", "Plain: x = ..b / , y"},
+      {"return a, b", "Plain: return a / , b"},
+      {"return, b", "Plain: return / , b"},
+      {"break 'a x + 1, y", "Plain: break 'a x + 1 / , y"},
+      {"continue 'a, y", "Plain: continue 'a / , y"},
+      {"yield x, y", "Plain: yield x / , y"},
+      {"become f(), y", "Plain: become f() / , y"},
+      {"-return x, y", "Plain: -return x / , y"},
+      {"a + |x| x + 1, y", "Plain: a + |x| x + 1 / , y"},
+      {"_ = x, y", "Plain: _ = x / , y"},
+      {"true, x", "Plain literal=true: true / , x"},
+      {"b'a', x", "Plain literal=b'a': b'a' / , x"},
+      {"(a, b), x", "Plain: (a, b) / , x"},
+      {"(a), x", "Plain: (a) / , x"},
+      {"[1, 2], x", "Plain: [1, 2] / , x"},
+      {"{ a, b }, x", "BlockLike: { a, b } / , x"},
+      {"#[allow(unused)] x + 1, y", "Plain: #[allow(unused)] x + 1 / , y"},
+      {"a <- b", "Plain: a / <- b"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
-TEST(Expr, BlockLikeExpressionsAreOrdinaryOperandsOutsideArmBodies) {
+// Block-like expressions end an arm body without a comma; elsewhere they are
+// ordinary operands.
+TEST(Expr, BlockLikeExpressions) {
   const Case cases[] = {
-      {"'a: loop {}, y", "Loop: 'a: loop {} / , y"},
-      {"'a: { 1 }, y", "Block: 'a: { 1 } / , y"},
-      {"'a: while x {}, y", "While: 'a: while x {} / , y"},
-      {"if a {} else if b {} else {}, y", "If: if a {} else if b {} else {} / , y"},
-      {"if x == S {} else {}, y", "If: if x == S {} else {} / , y"},
-      {"if let Some(x) = y && x > S {}, z", "If: if let Some(x) = y && x > S {} / , z"},
-      {"while let Some(x) = it.next() {}, y", "While: while let Some(x) = it.next() {} / , y"},
-      {"for (a, b) in x.iter() {}, y", "For: for (a, b) in x.iter() {} / , y"},
-      {"for i in 0.. {}, y", "For: for i in 0.. {} / , y"},
-      {"match x { _ => 1 } - 1, y", "Binary: match x { _ => 1 } - 1 / , y"},
-      {"unsafe { f() }.x, y", "Field: unsafe { f() }.x / , y"},
-      {"const { 1 }, y", "Const: const { 1 } / , y"},
-      {"async move {}.await, y", "Await: async move {}.await / , y"},
-      {"try { x }, y", "TryBlock: try { x } / , y"},
-      {"{} (1), y", "Call: {} (1) / , y"},
+      {"'a: loop {}, y", "BlockLike: 'a: loop {} / , y"},
+      {"'a: { 1 }, y", "BlockLike: 'a: { 1 } / , y"},
+      {"'a: while x {}, y", "BlockLike: 'a: while x {} / , y"},
+      {"if a {} else if b {} else {}, y", "BlockLike: if a {} else if b {} else {} / , y"},
+      {"if x == S {} else {}, y", "BlockLike: if x == S {} else {} / , y"},
+      {"if let Some(x) = y && x > S {}, z", "BlockLike: if let Some(x) = y && x > S {} / , z"},
+      {"while let Some(x) = it.next() {}, y", "BlockLike: while let Some(x) = it.next() {} / , y"},
+      {"for (a, b) in x.iter() {}, y", "BlockLike: for (a, b) in x.iter() {} / , y"},
+      {"for i in 0.. {}, y", "BlockLike: for i in 0.. {} / , y"},
+      {"match x { _ => 1 } - 1, y", "Plain: match x { _ => 1 } - 1 / , y"},
+      {"unsafe { f() }.x, y", "Plain: unsafe { f() }.x / , y"},
+      {"const { 1 }, y", "BlockLike: const { 1 } / , y"},
+      {"async move {}.await, y", "Plain: async move {}.await / , y"},
+      {"try { x }, y", "BlockLike: try { x } / , y"},
+      {"{} (1), y", "Plain: {} (1) / , y"},
+      {"unsafe {}, y", "BlockLike: unsafe {} / , y"},
+      {"#[a] {}, y", "BlockLike: #[a] {} / , y"},
+      {"-{ 1 }, y", "Plain: -{ 1 } / , y"},
+      {"async {}, y", "Plain: async {} / , y"},
+      {"m! {}, y", "Plain: m! {} / , y"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
 TEST(Expr, StructLiteralsOnlyWhereAllowed) {
-  EXPECT_EQ(read("x == S { a: 1 }, y"), "Binary: x == S { a: 1 } / , y");
-  EXPECT_EQ(read("x == S { a: 1 }", /*allow_struct=*/false), "Binary: x == S / { a: 1 }");
-  EXPECT_EQ(read("x.. { }", /*allow_struct=*/false), "Range: x.. / { }");
+  EXPECT_EQ(read("x == S { a: 1 }, y"), "Plain: x == S { a: 1 } / , y");
+  EXPECT_EQ(read("x == S { a: 1 }", /*allow_struct=*/false), "Plain: x == S / { a: 1 }");
+  EXPECT_EQ(read("x.. { }", /*allow_struct=*/false), "Plain: x.. / { }");
   // Inside a group the restriction does not apply; the group is one operand.
-  EXPECT_EQ(read("(S {}) {}", /*allow_struct=*/false), "Paren: (S {}) / {}");
+  EXPECT_EQ(read("(S {}) {}", /*allow_struct=*/false), "Plain: (S {}) / {}");
 }
 
 // An invisible group is one operand; its contents decide `literal`.
@@ -174,8 +146,8 @@ TEST(Expr, InvisibleGroups) {
   EXPECT_EQ(read("«b'a'», x"), "Group literal=b'a': «b'a'» / , x");
   EXPECT_EQ(read("«a + b», x"), "Group: «a + b» / , x");
   EXPECT_EQ(read("«««a = b»»», x"), "Group: «««a = b»»» / , x");
-  EXPECT_EQ(read("«a».f(), x"), "MethodCall: «a».f() / , x");
-  EXPECT_EQ(read("«a + b» * 2, x"), "Binary: «a + b» * 2 / , x");
+  EXPECT_EQ(read("«a».f(), x"), "Plain: «a».f() / , x");
+  EXPECT_EQ(read("«a + b» * 2, x"), "Plain: «a + b» * 2 / , x");
   EXPECT_EQ(read("«a, b», x"), "Group: «a, b» / , x");
 }
 
@@ -211,17 +183,24 @@ std::string repeat(std::string_view s, std::size_t n) {
   return out;
 }
 
+// Whether `text` reads as one expression that ends before its last ", x".
+bool reads_whole(const std::string& text) {
+  std::string outcome = read(text);
+  return outcome.rfind("Plain: ", 0) == 0 && outcome.size() > 6 &&
+         outcome.compare(outcome.size() - 6, 6, " / , x") == 0;
+}
+
 // Operator, prefix and closure chains cost no stack; nesting that does is
 // cut off with a parse error.
 TEST(Expr, LongChainsAndDeepNesting) {
   const std::size_t n = 100000;
-  EXPECT_EQ(read(repeat("a + ", n) + "a, x").substr(0, 7), "Binary:");
-  EXPECT_EQ(read(repeat("a = ", n) + "a, x").substr(0, 7), "Assign:");
-  EXPECT_EQ(read(repeat("- ", n) + "a, x").substr(0, 5), "Unary");
-  EXPECT_EQ(read(repeat("|x| ", n) + "x, y").substr(0, 8), "Closure:");
-  EXPECT_EQ(read(repeat("return ", n) + "x, y").substr(0, 7), "Return:");
-  EXPECT_EQ(read("x" + repeat(".f()", n) + ", y").substr(0, 10), "MethodCall");
-  EXPECT_EQ(read(repeat("(", 1000000) + repeat(")", 1000000) + ", x").substr(0, 5), "Paren");
+  EXPECT_TRUE(reads_whole(repeat("a + ", n) + "a, x"));
+  EXPECT_TRUE(reads_whole(repeat("a = ", n) + "a, x"));
+  EXPECT_TRUE(reads_whole(repeat("- ", n) + "a, x"));
+  EXPECT_TRUE(reads_whole(repeat("|x| ", n) + "x, x"));
+  EXPECT_TRUE(reads_whole(repeat("return ", n) + "x, x"));
+  EXPECT_TRUE(reads_whole("x" + repeat(".f()", n) + ", x"));
+  EXPECT_TRUE(reads_whole(repeat("(", 1000000) + repeat(")", 1000000) + ", x"));
   EXPECT_EQ(read(repeat("«", 100000) + "1" + repeat("»", 100000) + ", x").substr(0, 17), "Group literal=1: ");
   EXPECT_EQ(read(repeat("if ", 1000) + "x" + repeat(" {}", 1000)).substr(0, 60),
             "error 1:772: recursion limit reached while parsing");

@@ -8,7 +8,7 @@ namespace tarnel::syntax {
 namespace {
 
 bool ends_without_comma(const ParseStream& in, const Expr& body, Nesting& nesting) {
-  if (is_block_like(body.kind)) return true;
+  if (body.kind == ExprKind::BlockLike) return true;
   return body.kind == ExprKind::Group && group_is_block_like(in, body.begin, nesting);
 }
 

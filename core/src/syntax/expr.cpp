@@ -58,60 +58,56 @@ enum class Assoc { Left, Right, None };
 
 struct BinaryOp {
   int precedence = 0;
-  ExprKind kind = ExprKind::Binary;
   Assoc assoc = Assoc::Left;
   std::size_t chars = 1;  // tokens the operator takes
 };
 
 bool binary_op(const ParseStream& in, BinaryOp& op) {
   if (in.peek_raw_ident("as")) {
-    op = {kCast, ExprKind::Cast, Assoc::Left, 1};
+    op = {kCast, Assoc::Left, 1};
     return true;
   }
   std::string_view text = in.peek_raw_op();
   if (text.empty()) return false;
-  auto set = [&](int precedence, ExprKind kind, Assoc assoc) {
-    op = {precedence, kind, assoc, text.size()};
+  auto set = [&](int precedence, Assoc assoc) {
+    op = {precedence, assoc, text.size()};
     return true;
   };
-  if (text == "=") return set(kAssign, ExprKind::Assign, Assoc::Right);
+  if (text == "=") return set(kAssign, Assoc::Right);
   if (text == "+=" || text == "-=" || text == "*=" || text == "/=" || text == "%=" || text == "^=" || text == "&=" ||
       text == "|=" || text == "<<=" || text == ">>=") {
-    return set(kAssign, ExprKind::CompoundAssign, Assoc::Right);
+    return set(kAssign, Assoc::Right);
   }
-  if (text == ".." || text == "..=") return set(kRange, ExprKind::Range, Assoc::None);
-  if (text == "||") return set(kOr, ExprKind::Binary, Assoc::Left);
-  if (text == "&&") return set(kAnd, ExprKind::Binary, Assoc::Left);
+  if (text == ".." || text == "..=") return set(kRange, Assoc::None);
+  if (text == "||") return set(kOr, Assoc::Left);
+  if (text == "&&") return set(kAnd, Assoc::Left);
   if (text == "==" || text == "!=" || text == "<" || text == ">" || text == "<=" || text == ">=") {
-    return set(kCompare, ExprKind::Binary, Assoc::Left);
+    return set(kCompare, Assoc::Left);
   }
-  if (text == "|") return set(kBitOr, ExprKind::Binary, Assoc::Left);
-  if (text == "^") return set(kBitXor, ExprKind::Binary, Assoc::Left);
-  if (text == "&") return set(kBitAnd, ExprKind::Binary, Assoc::Left);
-  if (text == "<<" || text == ">>") return set(kShift, ExprKind::Binary, Assoc::Left);
-  if (text == "+" || text == "-") return set(kAdd, ExprKind::Binary, Assoc::Left);
-  if (text == "*" || text == "/" || text == "%") return set(kMul, ExprKind::Binary, Assoc::Left);
+  if (text == "|") return set(kBitOr, Assoc::Left);
+  if (text == "^") return set(kBitXor, Assoc::Left);
+  if (text == "&") return set(kBitAnd, Assoc::Left);
+  if (text == "<<" || text == ">>") return set(kShift, Assoc::Left);
+  if (text == "+" || text == "-") return set(kAdd, Assoc::Left);
+  if (text == "*" || text == "/" || text == "%") return set(kMul, Assoc::Left);
   return false;
 }
 
 // A construct waiting for its right part, which is the level being read.
+// Prefix operators written before a closure, jump or range wrap it, so it
+// begins where they do: `-return x` and `&|x| x` still run to the end of
+// the expression.
 struct PendingOp {
-  ExprKind kind;
   std::uint32_t begin;
   int level_min;          // minimum precedence inside the level it opened
   bool ends_outer_level;  // a non-associative operator, or a range that began the level
   bool is_comparison = false;
-  // Prefix operators written before a closure, jump or range: they wrap the
-  // finished construct.
-  bool wrapped = false;
-  ExprKind wrap_kind = ExprKind::Unary;
-  std::uint32_t wrap_begin = 0;
 };
 
-// Prefix operators read before an operand; only the outermost decides the kind.
+// Where an operand begins (attributes included), and whether prefix
+// operators were read before it.
 struct Prefix {
   bool present = false;
-  ExprKind kind = ExprKind::Unary;
   std::uint32_t begin = 0;
 };
 
@@ -159,18 +155,18 @@ class ExprParser {
       Prefix prefix = read_prefixes();
       Operand operand = read_operand(prefix, first && !prefix.present);
       if (operand.opens_level) {
-        if (!prefix.present) operand.pending.begin = prefix.begin;
+        operand.pending.begin = prefix.begin;
         pending.push_back(operand.pending);
         first = false;
         continue;
       }
       Expr lhs = operand.expr;
       if (prefix.present) {
-        lhs = wrap(prefix.kind, prefix.begin, lhs);
+        lhs = Expr{ExprKind::Plain, prefix.begin, lhs.end};
       } else {
         lhs.begin = prefix.begin;
       }
-      if (first && arm_body_ && !prefix.present && (is_block_like(lhs.kind) || start_is_block_like_group_)) {
+      if (first && arm_body_ && !prefix.present && (lhs.kind == ExprKind::BlockLike || start_is_block_like_group_)) {
         return lhs;
       }
       first = false;
@@ -180,7 +176,7 @@ class ExprParser {
       auto complete_innermost = [&] {
         PendingOp op = pending.back();
         pending.pop_back();
-        lhs = reduce(op, lhs);
+        lhs = Expr{ExprKind::Plain, op.begin, lhs.end};
         level_ended = op.ends_outer_level;
         lhs_is_comparison = op.is_comparison;
       };
@@ -193,10 +189,10 @@ class ExprParser {
         int level_min = pending.empty() ? kAny : pending.back().level_min;
         BinaryOp op;
         if (binary_op(in_, op) && op.precedence >= level_min) {
-          if (op.kind == ExprKind::Cast) {
+          if (op.precedence == kCast) {
             in_.advance_raw();
             skip_type(in_, nesting_, /*allow_plus=*/false);
-            lhs = Expr{ExprKind::Cast, lhs.begin, in_.position()};
+            lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             lhs_is_comparison = false;
             continue;
           }
@@ -204,12 +200,12 @@ class ExprParser {
             in_.fail_here("comparison operators cannot be chained");
           }
           in_.advance_raw(op.chars);
-          PendingOp next{op.kind, lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
+          PendingOp next{lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
                          op.assoc == Assoc::None};
           next.is_comparison = op.precedence == kCompare;
-          if (op.kind == ExprKind::Range && !operand_follows()) {
+          if (op.precedence == kRange && !operand_follows()) {
             if (op.chars == 3) expected_expression();  // `..=` needs its end
-            lhs = Expr{ExprKind::Range, lhs.begin, in_.position()};
+            lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             level_ended = true;
             lhs_is_comparison = false;
             continue;
@@ -231,15 +227,6 @@ class ExprParser {
   }
   void expect_word(const char* word) const { expect_start(in_.peek_raw_ident(word), word); }
 
-  static Expr wrap(ExprKind kind, std::uint32_t begin, const Expr& inner) { return Expr{kind, begin, inner.end}; }
-
-  static Expr reduce(const PendingOp& op, const Expr& right) {
-    Expr e{op.kind, op.begin, right.end};
-    // `-return x` and `&|x| x` still run to the end of the expression.
-    if (op.wrapped) e = wrap(op.wrap_kind, op.wrap_begin, e);
-    return e;
-  }
-
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
   // expression, except that `{` cannot where struct literals are not allowed
@@ -250,17 +237,6 @@ class ExprParser {
     return allow_struct_ || !in_.token(at).is_open(Delimiter::Brace);
   }
 
-  // A construct whose operand is a new level with minimum `level_min`.
-  static PendingOp construct(ExprKind kind, std::uint32_t begin, int level_min, const Prefix& prefix) {
-    PendingOp op{kind, begin, level_min, false};
-    if (prefix.present) {
-      op.wrapped = true;
-      op.wrap_kind = prefix.kind;
-      op.wrap_begin = prefix.begin;
-    }
-    return op;
-  }
-
   // A finished operand: `e` with the postfix operators that follow it.
   Operand finished(Expr e, bool body_start) {
     Operand operand;
@@ -268,10 +244,12 @@ class ExprParser {
     return operand;
   }
 
-  static Operand opens(PendingOp op) {
+  // A construct whose operand is a new level with minimum `level_min`. The
+  // loop sets where it begins, which is where its prefix begins.
+  static Operand opens_level(int level_min) {
     Operand operand;
     operand.opens_level = true;
-    operand.pending = op;
+    operand.pending = PendingOp{0, level_min, false};
     return operand;
   }
 
@@ -284,14 +262,11 @@ class ExprParser {
     for (;;) {
       const Token* t = in_.peek_raw();
       if (t == nullptr) return prefix;
-      ExprKind kind;
       if (t->is_punct('-') || t->is_punct('!') || t->is_punct('*')) {
         if (in_.peek_raw_op() != t->text) return prefix;  // `-=`, `!=`, `*=`, `->`
-        kind = ExprKind::Unary;
         in_.advance_raw();
       } else if (t->is_punct('&')) {
         if (in_.peek_raw_op() == "&=") return prefix;
-        kind = ExprKind::Reference;
         in_.advance_raw();
         if (in_.peek_raw_ident("mut")) {
           in_.advance_raw();
@@ -301,10 +276,7 @@ class ExprParser {
       } else {
         return prefix;
       }
-      if (!prefix.present) {
-        prefix.present = true;
-        prefix.kind = kind;
-      }
+      prefix.present = true;
     }
   }
 
@@ -316,23 +288,23 @@ class ExprParser {
     std::uint32_t begin = in_.peek_raw_index();
     if (begin == npos) expected_expression();
     std::string_view op = in_.peek_raw_op();
-    if (op != ".." && op != "..=") return read_bottom(prefix, begin, body_start);
+    if (op != ".." && op != "..=") return read_bottom(begin, body_start);
     in_.advance_raw(op.size());
     if (operand_follows()) {
-      PendingOp range = construct(ExprKind::Range, begin, kRange + 1, prefix);
-      range.ends_outer_level = !prefix.present;
-      return opens(range);
+      Operand operand = opens_level(kRange + 1);
+      operand.pending.ends_outer_level = !prefix.present;
+      return operand;
     }
     if (op == "..=") expected_expression();
     // A range with no end takes no postfix operator.
     Operand operand;
-    operand.expr = Expr{ExprKind::Range, begin, in_.position()};
+    operand.expr = Expr{ExprKind::Plain, begin, in_.position()};
     operand.ends_level = !prefix.present;
     return operand;
   }
 
   // bottom: literal_expr | group | labeled | closure | path_expr | keyword_expr
-  Operand read_bottom(const Prefix& prefix, std::uint32_t begin, bool body_start) {
+  Operand read_bottom(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
     switch (t.kind) {
       case TokenKind::Literal: return finished(literal_expr(begin), body_start);
@@ -341,11 +313,11 @@ class ExprParser {
         return finished(group(begin, body_start), body_start);
       case TokenKind::Close: break;
       case TokenKind::Punct:
-        if (t.is_punct('|')) return closure(prefix, begin);
+        if (t.is_punct('|')) return closure(begin);
         if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
-        if (at_path_start(in_)) return finished(path_operand(begin, body_start), body_start);
+        if (at_path_start(in_)) return finished(path_expr(begin, body_start), body_start);
         break;
-      case TokenKind::Ident: return keyword_expr(keyword_of(t.text), prefix, begin, body_start);
+      case TokenKind::Ident: return keyword_expr(keyword_of(t.text), begin, body_start);
     }
     expected_expression();
   }
@@ -353,13 +325,13 @@ class ExprParser {
   // keyword_expr: the forms an identifier begins, by what it is as a keyword.
   // `for`, `const` and `async` without their block, `move` and `static`
   // begin a closure.
-  Operand keyword_expr(Keyword word, const Prefix& prefix, std::uint32_t begin, bool body_start) {
+  Operand keyword_expr(Keyword word, std::uint32_t begin, bool body_start) {
     switch (word) {
       case Keyword::None:
-      case Keyword::PathKeyword: return finished(path_operand(begin, body_start), body_start);
+      case Keyword::PathKeyword: return finished(path_expr(begin, body_start), body_start);
       case Keyword::Underscore:
         in_.advance_raw();
-        return finished(Expr{ExprKind::Path, begin, in_.position()}, body_start);
+        return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
       case Keyword::True:
       case Keyword::False: return finished(literal_expr(begin), body_start);
       case Keyword::If: return finished(if_expr(begin), body_start);
@@ -367,26 +339,26 @@ class ExprParser {
       case Keyword::Loop: return finished(loop_expr(begin), body_start);
       case Keyword::While: return finished(while_expr(begin), body_start);
       case Keyword::For:
-        if (in_.peek_raw_punct('<', 1)) return closure(prefix, begin);
+        if (in_.peek_raw_punct('<', 1)) return closure(begin);
         return finished(for_expr(begin), body_start);
       case Keyword::Unsafe: return finished(unsafe_block(begin), body_start);
       case Keyword::Const:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(prefix, begin);
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(begin);
         return finished(const_block(begin), body_start);
       case Keyword::Async:
-        if (!in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) return closure(prefix, begin);
+        if (!in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) return closure(begin);
         return finished(async_block(begin), body_start);
       case Keyword::Try:
         if (!in_.peek_raw_open(Delimiter::Brace, 1)) break;
         return finished(try_block(begin), body_start);
       case Keyword::Move:
-      case Keyword::Static: return closure(prefix, begin);
-      case Keyword::Return: return jump(ExprKind::Return, "return", prefix, begin, body_start);
-      case Keyword::Yield: return jump(ExprKind::Yield, "yield", prefix, begin, body_start);
-      case Keyword::Become: return jump(ExprKind::Become, "become", prefix, begin, body_start);
-      case Keyword::Break: return break_expr(prefix, begin, body_start);
+      case Keyword::Static: return closure(begin);
+      case Keyword::Return: return jump("return", begin, body_start);
+      case Keyword::Yield: return jump("yield", begin, body_start);
+      case Keyword::Become: return jump("become", begin, body_start);
+      case Keyword::Break: return break_expr(begin, body_start);
       case Keyword::Continue: return finished(continue_expr(begin), body_start);
-      case Keyword::Let: return let_expr(prefix, begin);
+      case Keyword::Let: return let_expr();
       case Keyword::Do:
       case Keyword::Other: break;
     }
@@ -398,7 +370,7 @@ class ExprParser {
     const Token& t = in_.token(begin);
     expect_start(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"), "a literal");
     in_.advance_raw();
-    Expr e{ExprKind::Literal, begin, in_.position()};
+    Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
     return e;
   }
@@ -413,7 +385,10 @@ class ExprParser {
     // block-like too.
     start_is_block_like_group_ =
         body_start && arm_body_ && t.delimiter == Delimiter::None && group_is_block_like(in_, begin, nesting_);
-    return Expr{group_kind(begin), begin, in_.position()};
+    ExprKind kind = t.delimiter == Delimiter::Brace  ? ExprKind::BlockLike
+                    : t.delimiter == Delimiter::None ? ExprKind::Group
+                                                     : ExprKind::Plain;
+    return Expr{kind, begin, in_.position()};
   }
 
   // Whether the invisible group at raw `open` holds what reads the same
@@ -459,26 +434,6 @@ class ExprParser {
     return inner.peek_raw() == nullptr;
   }
 
-  ExprKind group_kind(std::uint32_t open) const {
-    const Token& t = in_.token(open);
-    switch (t.delimiter) {
-      case Delimiter::Brace: return ExprKind::Block;
-      case Delimiter::Bracket: return ExprKind::Array;
-      case Delimiter::None: return ExprKind::Group;
-      case Delimiter::Parenthesis: break;
-    }
-    // `()` and `(a, b)` are tuples. A comma inside closure parameters or
-    // generic arguments within parentheses also reads as a tuple here; the
-    // kind only tells tight operands apart, and both are tight.
-    if (t.partner == open + 1) return ExprKind::Tuple;
-    for (std::uint32_t at = open + 1; at < t.partner;) {
-      const Token& inner = in_.token(at);
-      if (inner.is_punct(',')) return ExprKind::Tuple;
-      at = inner.kind == TokenKind::Open ? inner.partner + 1 : at + 1;
-    }
-    return ExprKind::Paren;
-  }
-
   void expect_group(Delimiter d, std::string_view what) {
     if (!in_.peek_raw_open(d)) in_.fail_expected(what);
     in_.advance_raw();
@@ -491,29 +446,21 @@ class ExprParser {
     ExprParser(in_, /*allow_struct=*/false, /*arm_body=*/false, nesting_).parse();
   }
 
-  // A path expression as an operand; at the start of an arm body, notes
-  // where a macro call in braces ends.
-  Expr path_operand(std::uint32_t begin, bool body_start) {
-    Expr e = path_expr(begin);
-    const Token& last = in_.token(e.end - 1);
-    if (body_start && arm_body_ && e.kind == ExprKind::Macro && last.kind == TokenKind::Close &&
-        last.delimiter == Delimiter::Brace) {
-      braced_macro_end_ = e.end;
-    }
-    return e;
-  }
-
   // path_expr: path (macro_args | '{' ... '}')?   (a struct literal only where allowed)
-  Expr path_expr(std::uint32_t begin) {
+  // At the start of an arm body, notes where a macro call in braces ends.
+  Expr path_expr(std::uint32_t begin, bool body_start) {
     const Token& first = in_.token(begin);
     expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'), "a path");
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (skip_macro_args(in_)) return Expr{ExprKind::Macro, begin, in_.position()};
-    if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
+    if (skip_macro_args(in_)) {
+      if (body_start && arm_body_ && in_.token(in_.position() - 1).kind == TokenKind::Close &&
+          in_.token(in_.position() - 1).delimiter == Delimiter::Brace) {
+        braced_macro_end_ = in_.position();
+      }
+    } else if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
-      return Expr{ExprKind::Struct, begin, in_.position()};
     }
-    return Expr{ExprKind::Path, begin, in_.position()};
+    return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
@@ -526,7 +473,7 @@ class ExprParser {
     Expr e;
     if (in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
-      e = Expr{ExprKind::Block, at, in_.position()};
+      e = Expr{ExprKind::BlockLike, at, in_.position()};
     } else if (in_.peek_raw_ident("loop")) {
       e = loop_expr(at);
     } else if (in_.peek_raw_ident("while")) {
@@ -554,7 +501,7 @@ class ExprParser {
       expect_group(Delimiter::Brace, "`{`");
       break;
     }
-    return Expr{ExprKind::If, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
@@ -563,7 +510,7 @@ class ExprParser {
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
-    return Expr{ExprKind::Match, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // loop_expr: 'loop' block
@@ -571,7 +518,7 @@ class ExprParser {
     expect_word("loop");
     in_.advance_raw();
     expect_group(Delimiter::Brace, "`{`");
-    return Expr{ExprKind::Loop, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
@@ -580,7 +527,7 @@ class ExprParser {
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
-    return Expr{ExprKind::While, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // for_expr: 'for' pattern 'in' expr_no_struct block
@@ -592,7 +539,7 @@ class ExprParser {
     in_.advance_raw();
     head_expr();
     expect_group(Delimiter::Brace, "`{`");
-    return Expr{ExprKind::For, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // unsafe_block: 'unsafe' block
@@ -600,47 +547,47 @@ class ExprParser {
     expect_word("unsafe");
     in_.advance_raw();
     expect_group(Delimiter::Brace, "`{`");
-    return Expr{ExprKind::Unsafe, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
     expect_word("const");
     in_.advance_raw(2);
-    return Expr{ExprKind::Const, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // async_block: 'async' 'move'? block   (the caller has seen the block)
   Expr async_block(std::uint32_t begin) {
     expect_word("async");
     in_.advance_raw(in_.peek_raw_ident("move", 1) ? 3 : 2);
-    return Expr{ExprKind::Async, begin, in_.position()};
+    return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // try_block: 'try' block   (the caller has seen the block)
   Expr try_block(std::uint32_t begin) {
     expect_word("try");
     in_.advance_raw(2);
-    return Expr{ExprKind::TryBlock, begin, in_.position()};
+    return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
-  Operand jump(ExprKind kind, const char* word, const Prefix& prefix, std::uint32_t begin, bool body_start) {
+  Operand jump(const char* word, std::uint32_t begin, bool body_start) {
     expect_word(word);
     in_.advance_raw();
-    if (operand_follows()) return opens(construct(kind, begin, kAny, prefix));
-    if (kind == ExprKind::Become) expected_expression();
-    return finished(Expr{kind, begin, in_.position()}, body_start);
+    if (operand_follows()) return opens_level(kAny);
+    if (in_.token(begin).is_ident("become")) expected_expression();
+    return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
 
   // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
-  Operand break_expr(const Prefix& prefix, std::uint32_t begin, bool body_start) {
+  Operand break_expr(std::uint32_t begin, bool body_start) {
     expect_word("break");
     in_.advance_raw();
     if (in_.peek_raw_lifetime()) in_.skip_lifetime();
-    if (operand_follows()) return opens(construct(ExprKind::Break, begin, kAny, prefix));
-    return finished(Expr{ExprKind::Break, begin, in_.position()}, body_start);
+    if (operand_follows()) return opens_level(kAny);
+    return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
 
   // continue_expr: 'continue' lifetime?
@@ -648,24 +595,24 @@ class ExprParser {
     expect_word("continue");
     in_.advance_raw();
     if (in_.peek_raw_lifetime()) in_.skip_lifetime();
-    return Expr{ExprKind::Continue, begin, in_.position()};
+    return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
-  Operand let_expr(const Prefix& prefix, std::uint32_t begin) {
+  Operand let_expr() {
     expect_word("let");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
     if (in_.peek_raw_op() != "=") in_.fail_expected("`=`");
     in_.advance_raw();
-    return opens(construct(ExprKind::Let, begin, kCompare, prefix));
+    return opens_level(kCompare);
   }
 
   // closure: ('for' '<' ... '>')? ('const' | 'static' | 'async' | 'move')*
   //          ('||' | '|' (param (',' param)* ','?)? '|') ('->' type block | expr)
   // param: outer_attrs pat_no_top_alt (':' type)?
   // Without a return type the body takes the rest of the expression.
-  Operand closure(const Prefix& prefix, std::uint32_t begin) {
+  Operand closure(std::uint32_t begin) {
     expect_start(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
                      in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"),
                  "a closure");
@@ -703,31 +650,31 @@ class ExprParser {
       in_.advance_raw(2);
       skip_type(in_, nesting_);
       expect_group(Delimiter::Brace, "`{`");
-      return finished(Expr{ExprKind::Closure, begin, in_.position()}, /*body_start=*/false);
+      return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
-    return opens(construct(ExprKind::Closure, begin, kAny, prefix));
+    return opens_level(kAny);
   }
 
   // postfix: ('?' | dot_suffix | call | index)*
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
-    bool complete = body_start && arm_body_ && (is_block_like(e.kind) || start_is_block_like_group_);
+    bool complete = body_start && arm_body_ && (e.kind == ExprKind::BlockLike || start_is_block_like_group_);
     for (;;) {
       const Token* t = in_.peek_raw();
       if (t == nullptr) return e;
       if (t->is_punct('?')) {
         in_.advance_raw();
-        e = Expr{ExprKind::Try, e.begin, in_.position()};
+        e = Expr{ExprKind::Plain, e.begin, in_.position()};
       } else if (t->is_punct('.') && in_.peek_raw_op() == ".") {
-        ExprKind kind = dot_suffix();
-        e = Expr{kind, e.begin, in_.position()};
+        dot_suffix();
+        e = Expr{ExprKind::Plain, e.begin, in_.position()};
       } else if (!complete && t->is_open(Delimiter::Parenthesis)) {
         in_.advance_raw();
-        e = Expr{ExprKind::Call, e.begin, in_.position()};
+        e = Expr{ExprKind::Plain, e.begin, in_.position()};
       } else if (!complete && t->is_open(Delimiter::Bracket)) {
         in_.advance_raw();
-        e = Expr{ExprKind::Index, e.begin, in_.position()};
+        e = Expr{ExprKind::Plain, e.begin, in_.position()};
       } else {
         return e;
       }
@@ -737,18 +684,18 @@ class ExprParser {
   }
 
   // dot_suffix: '.' ('await' | ident ('::' generic_args)? call? | integer | float)
-  ExprKind dot_suffix() {
+  void dot_suffix() {
     expect_start(in_.peek_raw_punct('.'), "`.`");
     in_.advance_raw();
     const Token* t = in_.peek_raw();
     if (t != nullptr && t->is_ident("await")) {
       in_.advance_raw();
-      return ExprKind::Await;
+      return;
     }
     if (t != nullptr && t->kind == TokenKind::Literal) {
       // `.0`, and `.0.1`, which arrives as one float literal
       in_.advance_raw();
-      return ExprKind::Field;
+      return;
     }
     if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
     in_.advance_raw();
@@ -756,13 +703,9 @@ class ExprParser {
       in_.advance_raw(2);
       skip_generic_args(in_, nesting_);
       expect_group(Delimiter::Parenthesis, "`(`");
-      return ExprKind::MethodCall;
+      return;
     }
-    if (in_.peek_raw_open(Delimiter::Parenthesis)) {
-      in_.advance_raw();
-      return ExprKind::MethodCall;
-    }
-    return ExprKind::Field;
+    if (in_.peek_raw_open(Delimiter::Parenthesis)) in_.advance_raw();
   }
 
   ParseStream& in_;
@@ -804,21 +747,6 @@ Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting)
 
 }  // namespace
 
-bool is_block_like(ExprKind kind) {
-  switch (kind) {
-    case ExprKind::Block:
-    case ExprKind::Unsafe:
-    case ExprKind::Const:
-    case ExprKind::If:
-    case ExprKind::Match:
-    case ExprKind::Loop:
-    case ExprKind::While:
-    case ExprKind::For:
-    case ExprKind::TryBlock: return true;
-    default: return false;
-  }
-}
-
 Expr parse_expr(ParseStream& in, bool allow_struct, Nesting& nesting) {
   return finish_top(in, ExprParser(in, allow_struct, /*arm_body=*/false, nesting).parse(), nesting);
 }
@@ -850,12 +778,12 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
   Expr result{ExprKind::Group, open, in.token(open).partner + 1};
   Expr contents = group_contents(in, open, nesting);
-  if (contents.kind == ExprKind::Literal) result.literal = contents.literal;
+  result.literal = contents.literal;
   return result;
 }
 
 bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  return is_block_like(group_contents(in, open, nesting).kind);
+  return group_contents(in, open, nesting).kind == ExprKind::BlockLike;
 }
 
 }  // namespace tarnel::syntax

@@ -1,6 +1,7 @@
-// Recognizer of host-language expressions: finds where one expression ends
-// and what it is at the top, without descending into delimited groups (a
-// group in operand position is one operand; its contents go out verbatim).
+// Recognizer of host-language expressions: finds where one expression ends,
+// and whether it is a literal, a block-like expression or an invisible group,
+// without descending into delimited groups (a group in operand position is
+// one operand; its contents go out verbatim).
 #pragma once
 
 #include <cstdint>
@@ -10,54 +11,26 @@
 
 namespace tarnel::syntax {
 
+// What the readers of an expression tell apart; every other difference
+// between expressions shows in where they end.
 enum class ExprKind : std::uint8_t {
-  Literal,  // including `true` and `false`
-  Path,     // also qualified paths and `_`
-  Macro,    // a macro call, any delimiter
-  Struct,   // a struct literal
-  Array,
-  Tuple,
-  Paren,
-  Group,  // an invisible group
-  Block,  // also a labeled block
-  Unsafe,
-  Const,
-  Async,
-  TryBlock,
-  If,
-  Match,
-  Loop,
-  While,
-  For,
-  Closure,
-  Call,
-  MethodCall,
-  Field,
-  Index,
-  Try,  // postfix `?`
-  Await,
-  Unary,      // `-` `!` `*`
-  Reference,  // `&`, `&&`, `&mut`, `&raw const|mut`
-  Cast,
-  Binary,
-  Range,
-  Assign,
-  CompoundAssign,
-  Let,
-  Return,
-  Break,
-  Continue,
-  Yield,
-  Become,
+  Plain,
+  // An invisible group, read as one operand.
+  Group,
+  // Ends an arm without a comma: a block (also `unsafe`, `const` and labeled
+  // ones), `if`, `match`, a loop, a `try` block. Not an `async` block, not a
+  // braced macro call.
+  BlockLike,
 };
 
 struct Expr {
-  ExprKind kind = ExprKind::Path;
+  ExprKind kind = ExprKind::Plain;
   // Raw token indices [begin, end) at the level where the expression began.
   std::uint32_t begin = 0;
   std::uint32_t end = 0;
-  // For a literal expression: the literal token, looking through invisible
-  // groups that hold nothing but it; otherwise npos.
+  // When the expression is a literal (`true` and `false` included): the
+  // literal token, looking through invisible groups that hold nothing but
+  // it. Otherwise npos.
   std::uint32_t literal = npos;
   // An arm body that begins with a macro call in braces, alone or followed by
   // anything but `.` or `?`: as the first thing in a block, the compiler
@@ -79,11 +52,6 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting);
 // one they read as a type behind `&` or `*const` or where no `+` may follow
 // (as in a cast): spliced into a new stream, the compiler would read such a
 // group's tokens as if it were not there.
-
-// Block-like expressions end an arm without a comma: blocks (also `unsafe`,
-// `const` and labeled ones), `if`, `match`, loops and `try` blocks. Not
-// `async` blocks, not braced macro calls.
-bool is_block_like(ExprKind kind);
 
 // The expression an invisible group at raw `open` stands for: kind Group,
 // with `literal` taken from its contents.

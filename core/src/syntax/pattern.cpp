@@ -116,7 +116,7 @@ class PatParser {
     std::uint32_t begin = in_.peek_index();
     if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false")) {
       in_.advance();
-      Expr e{ExprKind::Literal, begin, in_.position()};
+      Expr e{ExprKind::Plain, begin, in_.position()};
       e.literal = begin;
       return e;
     }
@@ -125,18 +125,18 @@ class PatParser {
       const Token* lit = in_.peek();
       if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
       in_.advance();
-      return Expr{ExprKind::Unary, begin, in_.position()};
+      return Expr{ExprKind::Plain, begin, in_.position()};
     }
     if (t->is_ident("const")) {
       in_.advance();
       if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
-      return Expr{ExprKind::Const, begin, in_.position()};
+      return Expr{ExprKind::BlockLike, begin, in_.position()};
     }
     in_.step_into_invisible();
     if (!at_path_start(in_)) in_.fail_expected("a pattern");
     skip_path(in_, PathStyle::Expr, nesting_);
-    return Expr{ExprKind::Path, begin, in_.position()};
+    return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // range: range_end? ('..' | '..=' | '...') range_end?
@@ -204,7 +204,7 @@ class PatParser {
       if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
       if (allow_range && is_range_op(in_.peek_op())) {
-        return range(begin, Expr{ExprKind::Const, begin, in_.position()});
+        return range(begin, Expr{ExprKind::BlockLike, begin, in_.position()});
       }
       return shell(PatKind::ConstBlock, begin);
     }
@@ -234,7 +234,7 @@ class PatParser {
     }
     std::uint32_t literal = in_.advance();
     if (allow_range && is_range_op(in_.peek_op())) {
-      Expr lo{negative ? ExprKind::Unary : ExprKind::Literal, begin, in_.position()};
+      Expr lo{ExprKind::Plain, begin, in_.position()};
       if (!negative) lo.literal = literal;
       return range(begin, lo);
     }
@@ -289,7 +289,7 @@ class PatParser {
     }
     if (skip_macro_args(in_)) return shell(PatKind::Macro, begin);
     if (allow_range && is_range_op(in_.peek_op())) {
-      return range(begin, Expr{ExprKind::Path, begin, in_.position()});
+      return range(begin, Expr{ExprKind::Plain, begin, in_.position()});
     }
     if (shape.is_single_ident() && is_plain_ident(in_.token(first))) {
       Pat p;
