@@ -11,6 +11,16 @@ namespace {
 
 using tarnel::testing::Harness;
 
+// Whether a comma follows raw index `at`, past the ends of invisible groups.
+bool comma_follows(const Harness& h, std::uint32_t at) {
+  const tarnel::TokenList& tokens = h.tokens();
+  while (at < tokens.size() && tokens[at].kind == tarnel::TokenKind::Close &&
+         tokens[at].delimiter == tarnel::Delimiter::None) {
+    ++at;
+  }
+  return at < tokens.size() && tokens[at].is_punct(',');
+}
+
 // "DISCRIMINANT | PATTERN-KIND => BODY[,] | ..."
 std::string read(const std::string& source) {
   Harness h(source);
@@ -19,7 +29,7 @@ std::string read(const std::string& source) {
     std::string out = h.text(input.discriminant.begin, input.discriminant.end);
     for (const tarnel::syntax::Arm& arm : input.arms) {
       out += std::string(" | ") + tarnel::testing::pat_kind_name(arm.pat.kind) + " => " +
-             h.text(arm.body.begin, arm.body.end) + (arm.has_comma ? "," : "");
+             h.text(arm.body.begin, arm.body.end) + (comma_follows(h, arm.body.end) ? "," : "");
     }
     return out;
   });

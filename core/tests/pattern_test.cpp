@@ -11,7 +11,6 @@ namespace {
 
 using tarnel::syntax::Pat;
 using tarnel::syntax::PatKind;
-using tarnel::syntax::RangeOp;
 using tarnel::testing::Harness;
 
 std::string end_text(const Harness& h, const std::optional<tarnel::syntax::Expr>& e) {
@@ -26,7 +25,7 @@ std::string describe(const Harness& h, const Pat& p) {
   std::string out = tarnel::testing::pat_kind_name(p.kind);
   switch (p.kind) {
     case PatKind::Or: {
-      out += p.leading_vert ? "(| " : "(";
+      out += h.tokens()[p.begin].is_punct('|') ? "(| " : "(";
       for (std::size_t i = 0; i < p.alternatives.size(); ++i) {
         if (i > 0) out += " | ";
         out += describe(h, p.alternatives[i]);
@@ -34,13 +33,14 @@ std::string describe(const Harness& h, const Pat& p) {
       return out + ")";
     }
     case PatKind::Range: {
-      const char* op = p.op == RangeOp::Closed ? "..=" : p.op == RangeOp::Legacy ? "..." : "..";
+      // The operator is what lies between the ends.
+      std::string op = h.text(p.lo ? p.lo->end : p.begin, p.hi ? p.hi->begin : p.end);
       return out + "(" + end_text(h, p.lo) + op + end_text(h, p.hi) + ")";
     }
     case PatKind::Literal: return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
     case PatKind::Ident:
-      return out + "(" + (p.by_ref ? "ref " : "") + (p.by_mut ? "mut " : "") + h.text(p.ident, p.ident + 1) +
-             (p.has_subpattern ? " @" : "") + ")";
+      return out + (p.by_mut ? "[mut]" : "") + "(" + h.text(p.begin, p.ident + 1) + (p.has_subpattern ? " @" : "") +
+             ")";
     default: return out + "(" + h.text(p.begin, p.end) + ")";
   }
 }
@@ -78,8 +78,9 @@ TEST(Pattern, TableKinds) {
       {"\"s\" =>", "Literal(\"s\") / =>"},
       {"_ =>", "Wild(_) / =>"},
       {"x =>", "Ident(x) / =>"},
-      {"ref mut x @ 1..=5 =>", "Ident(ref mut x @) / =>"},
-      {"mut x =>", "Ident(mut x) / =>"},
+      {"ref mut x @ 1..=5 =>", "Ident[mut](ref mut x @) / =>"},
+      {"mut x =>", "Ident[mut](mut x) / =>"},
+      {"ref x =>", "Ident(ref x) / =>"},
       {"x @ A | B =>", "Or(Ident(x @) | Ident(B)) / =>"},
       {"b'\\n' | b'\\\\' =>", "Or(Literal(b'\\n') | Literal(b'\\\\')) / =>"},
       {"| b'a' =>", "Or(| Literal(b'a')) / =>"},

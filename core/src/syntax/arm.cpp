@@ -31,7 +31,6 @@ Arm parse_arm(ParseStream& in) {
   arm.body = parse_arm_body(in, nesting);
   if (in.peek_raw_punct(',')) {
     in.advance_raw();
-    arm.has_comma = true;
   } else if (!ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
     in.fail_expected("`,`");
   }

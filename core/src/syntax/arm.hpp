@@ -14,7 +14,6 @@ struct Arm {
   Pat pat;
   bool has_guard = false;
   Expr body;
-  bool has_comma = false;
 };
 
 // arm: outer_attr* pattern ('if' expr)? '=>' body (','?)

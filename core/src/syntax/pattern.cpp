@@ -23,12 +23,6 @@ namespace {
 
 bool is_range_op(std::string_view op) { return op == ".." || op == "..=" || op == "..."; }
 
-RangeOp range_op_of(std::string_view op) {
-  if (op == "..=") return RangeOp::Closed;
-  if (op == "...") return RangeOp::Legacy;
-  return RangeOp::HalfOpen;
-}
-
 class PatParser {
  public:
   PatParser(ParseStream& in, Nesting& nesting) : in_(in), nesting_(nesting) {}
@@ -50,7 +44,6 @@ class PatParser {
     Pat alternatives;
     alternatives.kind = PatKind::Or;
     alternatives.begin = leading ? begin : first.begin;
-    alternatives.leading_vert = leading;
     alternatives.alternatives.push_back(std::move(first));
     while (in_.peek_op() == "|") {
       in_.advance();
@@ -148,7 +141,6 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
-    p.op = range_op_of(op);
     p.lo = std::move(lo);
     if (range_end_follows()) {
       p.hi = range_end();
@@ -249,10 +241,7 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Ident;
     p.begin = begin;
-    if (in_.peek_ident("ref")) {
-      in_.advance();
-      p.by_ref = true;
-    }
+    if (in_.peek_ident("ref")) in_.advance();
     if (in_.peek_ident("mut")) {
       in_.advance();
       p.by_mut = true;

@@ -31,8 +31,6 @@ enum class PatKind : std::uint8_t {
   ConstBlock,
 };
 
-enum class RangeOp : std::uint8_t { HalfOpen /* .. */, Closed /* ..= */, Legacy /* ... */ };
-
 struct Pat {
   PatKind kind = PatKind::Wild;
   // Raw token indices [begin, end). An or-pattern written with a leading `|`
@@ -42,7 +40,6 @@ struct Pat {
 
   // Ident: the identifier token and its markers.
   std::uint32_t ident = npos;
-  bool by_ref = false;
   bool by_mut = false;
   bool has_subpattern = false;  // `name @ pattern`
 
@@ -53,11 +50,9 @@ struct Pat {
   // Range: its ends, each an expression, either may be absent.
   std::optional<Expr> lo;
   std::optional<Expr> hi;
-  RangeOp op = RangeOp::HalfOpen;
 
   // Or: the alternatives in source order (one when written `| p`).
   std::vector<Pat> alternatives;
-  bool leading_vert = false;
 };
 
 // pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*, where a `|` continues
