@@ -23,7 +23,6 @@
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
-#include <string>
 #include <vector>
 
 #include "syntax/attribute.hpp"
@@ -121,11 +120,9 @@ struct Operand {
   bool ends_level = false;
 };
 
-// A rule entered at a token other than its first is the core's own fault;
-// it is reported as one instead of being read as an error in the input.
-[[noreturn]] void misdispatched(const char* first) {
-  throw Refusal{std::string("internal error: the expression rule for ") + first + " was entered at another token"};
-}
+// A rule entered at a token other than its first is the core's own fault,
+// reported as one instead of as an error in the input.
+[[noreturn]] void misdispatched() { throw Refusal{"tarnel_macros: internal error"}; }
 
 class ExprParser {
  public:
@@ -222,10 +219,11 @@ class ExprParser {
  private:
   [[noreturn]] void expected_expression() const { in_.fail_expected("an expression"); }
 
-  static void expect_start(bool at_first, const char* first) {
-    if (!at_first) misdispatched(first);
+  // The check each rule makes of the token it starts at.
+  static void expect_start(bool at_first) {
+    if (!at_first) misdispatched();
   }
-  void expect_word(const char* word) const { expect_start(in_.peek_raw_ident(word), word); }
+  void expect_word(std::string_view word) const { expect_start(in_.peek_raw_ident(word)); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
@@ -368,7 +366,7 @@ class ExprParser {
   // literal_expr: literal | 'true' | 'false'
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
-    expect_start(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"), "a literal");
+    expect_start(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"));
     in_.advance_raw();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
@@ -378,7 +376,7 @@ class ExprParser {
   // group: '(' ... ')' | '[' ... ']' | block | invisible_group   (one operand, contents unread)
   Expr group(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
-    expect_start(t.kind == TokenKind::Open, "a group");
+    expect_start(t.kind == TokenKind::Open);
     if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
     in_.advance_raw();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
@@ -450,7 +448,7 @@ class ExprParser {
   // At the start of an arm body, notes where a macro call in braces ends.
   Expr path_expr(std::uint32_t begin, bool body_start) {
     const Token& first = in_.token(begin);
-    expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'), "a path");
+    expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
     skip_path(in_, PathStyle::Expr, nesting_);
     if (skip_macro_args(in_)) {
       if (body_start && arm_body_ && in_.token(in_.position() - 1).kind == TokenKind::Close &&
@@ -465,7 +463,7 @@ class ExprParser {
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
-    expect_start(in_.peek_raw_lifetime(), "a label");
+    expect_start(in_.peek_raw_lifetime());
     in_.skip_lifetime();
     if (in_.peek_raw_op() != ":") in_.fail_expected("`:`");
     in_.advance_raw();
@@ -573,7 +571,7 @@ class ExprParser {
 
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
-  Operand jump(const char* word, std::uint32_t begin, bool body_start) {
+  Operand jump(std::string_view word, std::uint32_t begin, bool body_start) {
     expect_word(word);
     in_.advance_raw();
     if (operand_follows()) return opens_level(kAny);
@@ -614,8 +612,7 @@ class ExprParser {
   // Without a return type the body takes the rest of the expression.
   Operand closure(std::uint32_t begin) {
     expect_start(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
-                     in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"),
-                 "a closure");
+                 in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"));
     if (in_.peek_raw_ident("for")) {
       in_.advance_raw();
       skip_angle_list(in_);
@@ -685,7 +682,7 @@ class ExprParser {
 
   // dot_suffix: '.' ('await' | ident ('::' generic_args)? call? | integer | float)
   void dot_suffix() {
-    expect_start(in_.peek_raw_punct('.'), "`.`");
+    expect_start(in_.peek_raw_punct('.'));
     in_.advance_raw();
     const Token* t = in_.peek_raw();
     if (t != nullptr && t->is_ident("await")) {
