@@ -1,10 +1,10 @@
 // A cursor over one level of the token list, with the reads the recognizers
-// need. Offers two views of invisible groups (the groups the compiler wraps
-// around `macro_rules!` fragments):
-//  - transparent reads (peek, advance, at_end) skip their delimiters, so a
-//    token inside one reads as if the group were not there;
-//  - raw reads (peek_raw, advance_raw) see one as a single tree, the way an
-//    expression sees it as one operand.
+// need. Every read comes in two views of invisible groups (the groups the
+// compiler wraps around `macro_rules!` fragments), named as a pair:
+//  - transparent reads (peek_*, advance, at_end) skip their delimiters, so a
+//    token inside one reads as if the group were not there: patterns;
+//  - raw reads (peek_raw_*, advance_raw) see one as a single tree, the way an
+//    expression sees it as one operand: expressions, types and paths.
 // Delimited groups are always single trees; `enter` opens one.
 #pragma once
 
