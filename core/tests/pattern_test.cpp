@@ -14,10 +14,10 @@ using tarnel::syntax::PatKind;
 using tarnel::syntax::RangeOp;
 using tarnel::testing::Harness;
 
-std::string end_text(const Harness& h, const std::optional<tarnel::syntax::Expr>& e) {
-  if (!e) return "";
-  std::string out = h.text(e->begin, e->end);
-  if (e->literal != tarnel::syntax::npos) out += "#";  // a literal expression
+std::string end_text(const Harness& h, bool present, const tarnel::syntax::Expr& e) {
+  if (!present) return "";
+  std::string out = h.text(e.begin, e.end);
+  if (e.literal != tarnel::syntax::npos) out += "#";  // a literal expression
   return out;
 }
 
@@ -35,7 +35,7 @@ std::string describe(const Harness& h, const Pat& p) {
     }
     case PatKind::Range: {
       const char* op = p.op == RangeOp::Closed ? "..=" : p.op == RangeOp::Legacy ? "..." : "..";
-      return out + "(" + end_text(h, p.lo) + op + end_text(h, p.hi) + ")";
+      return out + "(" + end_text(h, p.has_lo, p.lo) + op + end_text(h, p.has_hi, p.hi) + ")";
     }
     case PatKind::Literal: return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
     case PatKind::Ident:

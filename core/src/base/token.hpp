@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
+
+#include "base/str.hpp"
+#include "base/vec.hpp"
 
 namespace tarnel {
 
@@ -20,16 +21,16 @@ struct Token {
   Delimiter delimiter = Delimiter::None;  // Open and Close only
   bool joint = false;                     // Punct only
   SpanId span = call_site;                // Open: the whole group; Close: the closing delimiter
-  std::string_view text;                  // Ident, Punct, Literal
+  Str text;                               // Ident, Punct, Literal
   std::uint32_t partner = 0;              // Open: index of its Close; Close: index of its Open
 
   bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
-  bool is_ident(std::string_view word) const { return kind == TokenKind::Ident && text == word; }
+  bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
   bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
 };
 
 // Every token of one call's input, in source order. Token texts point into the
 // caller's blob, which outlives the call.
-using TokenList = std::vector<Token>;
+using TokenList = Vec<Token>;
 
 }  // namespace tarnel

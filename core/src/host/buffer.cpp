@@ -1,19 +1,20 @@
 #include "host/buffer.hpp"
 
-#include <string>
-#include <vector>
-
 #include "base/error.hpp"
+#include "base/str.hpp"
+#include "base/vec.hpp"
 
 namespace tarnel {
 
 namespace {
 
 [[noreturn]] void malformed(std::size_t index, const char* what) {
-  throw Refusal{"malformed token buffer: record " + std::to_string(index) + ": " + what};
+  Text message = "malformed token buffer: record ";
+  message.append_decimal(index).append(": ").append(Str::of_c_string(what));
+  throw Refusal{message};
 }
 
-bool valid_utf8(std::string_view s) {
+bool valid_utf8(Str s) {
   std::size_t i = 0;
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -46,8 +47,8 @@ bool valid_utf8(std::string_view s) {
 }
 
 bool is_punct_char(char c) {
-  static constexpr std::string_view marks = "=<>!~+-*/%^&|@.,;:#$?'";
-  return marks.find(c) != std::string_view::npos;
+  static constexpr Str marks = "=<>!~+-*/%^&|@.,;:#$?'";
+  return marks.find(c) != Str::npos;
 }
 
 }  // namespace
@@ -60,14 +61,14 @@ TokenList decode_input(const tarnel_input& input) {
 
   TokenList tokens;
   tokens.reserve(input.count);
-  std::vector<std::uint32_t> open_groups;
+  Vec<std::uint32_t> open_groups;
   for (std::size_t i = 0; i < input.count; ++i) {
     const tarnel_record& r = input.records[i];
     if (r.span >= input.span_count) malformed(i, "span index out of range");
     if (r.offset > input.text_length || r.length > input.text_length - r.offset) malformed(i, "text out of range");
     Token t{};
     t.span = r.span;
-    t.text = std::string_view(input.text + r.offset, r.length);
+    t.text = Str(input.text + r.offset, r.length);
     auto index = static_cast<std::uint32_t>(i);
     switch (r.kind) {
       case TARNEL_IDENT:

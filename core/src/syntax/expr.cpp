@@ -17,8 +17,7 @@
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
-#include <vector>
-
+#include "base/vec.hpp"
 #include "syntax/attribute.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
@@ -62,7 +61,7 @@ bool binary_op(const ParseStream& in, BinaryOp& op) {
     op = {kCast, ExprKind::Cast, Assoc::Left, 1};
     return true;
   }
-  std::string_view text = next_op(in);
+  Str text = next_op(in);
   if (text.empty()) return false;
   auto set = [&](int precedence, ExprKind kind, Assoc assoc) {
     op = {precedence, kind, assoc, text.size()};
@@ -135,7 +134,7 @@ class ExprParser {
 
   // expr: the whole expression at the current position.
   Expr parse() {
-    std::vector<Frame> frames;
+    Vec<Frame> frames;
     bool first = true;
     for (;;) {
       // Read one operand, pushing frames for constructs whose operand follows.
@@ -293,7 +292,7 @@ class ExprParser {
   Start read_start(const Prefix& prefix, bool body_start) {
     std::uint32_t begin = in_.peek_raw_index();
     if (begin == npos) expected_expression();
-    std::string_view op = next_op(in_);
+    Str op = next_op(in_);
     if (op == ".." || op == "..=") {
       // A range without a left end. At the start of a level it ends that
       // level; after a prefix operator it is an ordinary operand.
@@ -337,7 +336,7 @@ class ExprParser {
         expected_expression();
       case TokenKind::Ident: break;
     }
-    std::string_view word = t.text;
+    Str word = t.text;
     if (word == "true" || word == "false") {
       in_.advance_raw();
       Expr e = make(ExprKind::Literal, begin, in_.position());
@@ -464,7 +463,7 @@ class ExprParser {
     std::uint32_t at = in_.peek_raw_index() + static_cast<std::uint32_t>(ahead);
     return at < in_.end() && in_.token(at).is_punct(c);
   }
-  bool next_is_ident_at(std::size_t ahead, std::string_view word) const {
+  bool next_is_ident_at(std::size_t ahead, Str word) const {
     std::uint32_t at = in_.peek_raw_index() + static_cast<std::uint32_t>(ahead);
     return at < in_.end() && in_.token(at).is_ident(word);
   }
@@ -473,7 +472,7 @@ class ExprParser {
     return at < in_.end() && in_.token(at).is_open(d);
   }
 
-  void expect_group(Delimiter d, std::string_view what) {
+  void expect_group(Delimiter d, Str what) {
     if (!next_is_open(in_, d)) in_.fail_expected(what);
     in_.advance_raw();
   }

@@ -9,7 +9,7 @@ namespace tarnel::syntax {
 
 namespace {
 
-constexpr std::string_view keywords[] = {
+constexpr Str keywords[] = {
     "Self",   "abstract", "as",   "async",   "await",  "become", "box",   "break", "const",    "continue", "crate",
     "do",     "dyn",      "else", "enum",    "extern", "false",  "final", "fn",    "for",      "if",       "impl",
     "in",     "let",      "loop", "macro",   "match",  "mod",    "move",  "mut",   "override", "priv",     "pub",
@@ -18,15 +18,15 @@ constexpr std::string_view keywords[] = {
 };
 
 // Keywords that begin an expression of their own (besides path keywords).
-constexpr std::string_view expression_keywords[] = {
+constexpr Str expression_keywords[] = {
     "async", "become", "break", "const",  "continue", "do",   "false", "for",    "if",    "let",
     "loop",  "match",  "move",  "return", "static",   "true", "try",   "unsafe", "while", "yield",
 };
 
 template <std::size_t N>
 
-bool contains(const std::string_view (&table)[N], std::string_view word) {
-  for (std::string_view entry : table) {
+bool contains(const Str (&table)[N], Str word) {
+  for (Str entry : table) {
     if (entry.size() == word.size() && entry == word) return true;
   }
   return false;
@@ -34,15 +34,13 @@ bool contains(const std::string_view (&table)[N], std::string_view word) {
 
 }  // namespace
 
-bool is_keyword(std::string_view word) {
+bool is_keyword(Str word) {
   if (word.empty() || word.size() > 8) return false;
   if ((word[0] < 'a' || word[0] > 'z') && word != "Self" && word != "_") return false;
   return contains(keywords, word);
 }
 
-bool is_path_keyword(std::string_view word) {
-  return word == "self" || word == "Self" || word == "super" || word == "crate";
-}
+bool is_path_keyword(Str word) { return word == "self" || word == "Self" || word == "super" || word == "crate"; }
 
 bool is_plain_ident(const Token& token) { return token.kind == TokenKind::Ident && !is_keyword(token.text); }
 
@@ -61,7 +59,7 @@ bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
       if (is_underscore(t) || !is_keyword(t.text) || is_path_keyword(t.text)) return true;
       return contains(expression_keywords, t.text);
     case TokenKind::Punct: {
-      std::string_view op = glued_punct(in, at);
+      Str op = glued_punct(in, at);
       return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
              op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
     }

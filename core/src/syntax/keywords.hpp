@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/parse_stream.hpp"
 
@@ -11,10 +10,10 @@ namespace tarnel::syntax {
 
 // Strict and reserved keywords of the 2018 and later editions. Raw
 // identifiers (`r#match`) never are.
-bool is_keyword(std::string_view word);
+bool is_keyword(Str word);
 
 // `self`, `Self`, `super` and `crate`: keywords that still name a path.
-bool is_path_keyword(std::string_view word);
+bool is_path_keyword(Str word);
 
 // An identifier usable as a binding or a plain path segment.
 bool is_plain_ident(const Token& token);

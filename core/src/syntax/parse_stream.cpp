@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/text.hpp"
+
 namespace tarnel::syntax {
 
 namespace {
@@ -46,7 +48,7 @@ bool ParseStream::peek_punct(char c, std::size_t n) const {
   return t != nullptr && t->is_punct(c);
 }
 
-bool ParseStream::peek_ident(std::string_view word, std::size_t n) const {
+bool ParseStream::peek_ident(Str word, std::size_t n) const {
   const Token* t = peek(n);
   return t != nullptr && t->is_ident(word);
 }
@@ -88,20 +90,20 @@ void ParseStream::finish(const ParseStream& nested) const {
   left.delimiter = token(nested.end_).delimiter;
 }
 
-void ParseStream::fail_expected(std::string_view what) const { fail_here(std::string("expected ").append(what)); }
+void ParseStream::fail_expected(Str what) const { fail_here(Text("expected ").append(what)); }
 
-void ParseStream::fail_here(std::string_view message) const {
+void ParseStream::fail_here(Str message) const {
   std::uint32_t at = peek_index();
-  if (at == npos) fail_span(end_span_, end_span_, std::string("unexpected end of input, ").append(message));
-  fail_at(at, std::string(message));
+  if (at == npos) fail_span(end_span_, end_span_, Text("unexpected end of input, ").append(message));
+  fail_at(at, Text(message));
 }
 
-void ParseStream::fail_at(std::uint32_t index, std::string message) const {
+void ParseStream::fail_at(std::uint32_t index, Text message) const {
   SpanId span = span_of(index);
   fail_span(span, span, std::move(message));
 }
 
-void ParseStream::fail_span(SpanId start, SpanId end, std::string message) const {
+void ParseStream::fail_span(SpanId start, SpanId end, Text message) const {
   throw ParseError{std::move(message), start, end};
 }
 

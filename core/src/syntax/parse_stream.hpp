@@ -10,12 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "base/token.hpp"
 #include "base/error.hpp"
+#include "base/text.hpp"
+#include "base/token.hpp"
+#include "base/vec.hpp"
 
 namespace tarnel::syntax {
 
@@ -45,7 +44,7 @@ struct ParseNotes {
   // Invisible groups read as one operand or one type whose contents would
   // read differently spliced into the tokens around them. A copy into a new
   // stream must keep them grouped. In no particular order.
-  std::vector<std::uint32_t> grouped;
+  Vec<std::uint32_t> grouped;
   // The chain the expression reader judged last (see group_is_atomic).
   AtomicChain atomic_chain;
 };
@@ -70,7 +69,7 @@ class ParseStream {
   std::uint32_t peek_index(std::size_t n = 0) const;
   const Token* peek(std::size_t n = 0) const;
   bool peek_punct(char c, std::size_t n = 0) const;
-  bool peek_ident(std::string_view word, std::size_t n = 0) const;
+  bool peek_ident(Str word, std::size_t n = 0) const;
   // Consumes the next tree and returns its index. Precondition: !at_end().
   std::uint32_t advance();
 
@@ -93,11 +92,11 @@ class ParseStream {
   SpanId span_of(std::uint32_t index) const { return token(index).span; }
   // "expected <what>" at the next token, or "unexpected end of input,
   // expected <what>" at the end span.
-  [[noreturn]] void fail_expected(std::string_view what) const;
+  [[noreturn]] void fail_expected(Str what) const;
   // `message` at the next token, or "unexpected end of input, <message>".
-  [[noreturn]] void fail_here(std::string_view message) const;
-  [[noreturn]] void fail_at(std::uint32_t index, std::string message) const;
-  [[noreturn]] void fail_span(SpanId start, SpanId end, std::string message) const;
+  [[noreturn]] void fail_here(Str message) const;
+  [[noreturn]] void fail_at(std::uint32_t index, Text message) const;
+  [[noreturn]] void fail_span(SpanId start, SpanId end, Text message) const;
 
  private:
   std::uint32_t skip_invisible(std::uint32_t at) const;

@@ -22,9 +22,9 @@ namespace tarnel::syntax {
 
 namespace {
 
-bool is_range_op(std::string_view op) { return op == ".." || op == "..=" || op == "..."; }
+bool is_range_op(Str op) { return op == ".." || op == "..=" || op == "..."; }
 
-RangeOp range_op_of(std::string_view op) {
+RangeOp range_op_of(Str op) {
   if (op == "..=") return RangeOp::Closed;
   if (op == "...") return RangeOp::Legacy;
   return RangeOp::HalfOpen;
@@ -47,7 +47,7 @@ class PatParser {
   Pat top() {
     std::uint32_t begin = in_.peek_index();
     bool leading = false;
-    std::string_view op = peek_op(in_);
+    Str op = peek_op(in_);
     if (op == "|") {
       in_.advance();
       leading = true;
@@ -149,18 +149,22 @@ class PatParser {
   }
 
   // range: range_end? ('..' | '..=' | '...') range_end?
-  // Called with the operator next; `lo` is the start already read.
-  Pat range(std::uint32_t begin, std::optional<Expr> lo) {
+  // Called with the operator next; `lo` is the start already read, or null.
+  Pat range(std::uint32_t begin, const Expr* lo) {
     std::uint32_t op_index = in_.peek_index();
-    std::string_view op = peek_op(in_);
+    Str op = peek_op(in_);
     for (std::size_t i = 0; i < op.size(); ++i) in_.advance();
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
     p.op = range_op_of(op);
-    p.lo = std::move(lo);
+    if (lo != nullptr) {
+      p.lo = *lo;
+      p.has_lo = true;
+    }
     if (range_end_follows()) {
       p.hi = range_end();
+      p.has_hi = true;
     } else if (op != "..") {
       in_.fail_at(op_index, "inclusive range with no end");
     }
@@ -175,11 +179,12 @@ class PatParser {
       std::uint32_t open = in_.peek_raw_index();
       if (allow_range && is_range_op(glued_punct(in_, raw->partner + 1))) {
         in_.advance_raw();
-        return range(open, group_expr(in_, open, nesting_));
+        Expr lo = group_expr(in_, open, nesting_);
+        return range(open, &lo);
       }
     }
     const Token& t = *in_.peek();
-    std::string_view op = peek_op(in_);
+    Str op = peek_op(in_);
     if (is_range_op(op)) {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
       if (op == ".." && !followed_by_range_end(2)) {
@@ -187,7 +192,7 @@ class PatParser {
         in_.advance();
         return shell(PatKind::Rest, begin);
       }
-      return range(begin, std::nullopt);
+      return range(begin, nullptr);
     }
     if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") || t.is_punct('-')) {
       return literal(begin, allow_range);
@@ -214,7 +219,8 @@ class PatParser {
       if (!in_.peek() || !in_.peek()->is_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
       if (allow_range && is_range_op(peek_op(in_))) {
-        return range(begin, expr_of(ExprKind::Const, begin, in_.position()));
+        Expr lo = expr_of(ExprKind::Const, begin, in_.position());
+        return range(begin, &lo);
       }
       return shell(PatKind::ConstBlock, begin);
     }
@@ -246,7 +252,7 @@ class PatParser {
     if (allow_range && is_range_op(peek_op(in_))) {
       Expr lo = expr_of(negative ? ExprKind::Unary : ExprKind::Literal, begin, in_.position());
       if (!negative) lo.literal = literal;
-      return range(begin, lo);
+      return range(begin, &lo);
     }
     Pat p = shell(PatKind::Literal, begin);
     p.literal = literal;
@@ -306,7 +312,8 @@ class PatParser {
       }
     }
     if (allow_range && is_range_op(peek_op(in_))) {
-      return range(begin, expr_of(ExprKind::Path, begin, in_.position()));
+      Expr lo = expr_of(ExprKind::Path, begin, in_.position());
+      return range(begin, &lo);
     }
     if (shape.is_single_ident() && is_plain_ident(in_.token(first))) {
       Pat p;
@@ -398,7 +405,7 @@ Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting) {
   return PatParser(in, nesting).no_top_alt(/*allow_range=*/true);
 }
 
-const char* pat_kind_name(PatKind kind) {
+Str pat_kind_name(PatKind kind) {
   switch (kind) {
     case PatKind::Ident: return "Ident";
     case PatKind::Literal: return "Literal";

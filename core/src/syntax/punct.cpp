@@ -6,12 +6,12 @@ namespace tarnel::syntax {
 namespace {
 
 // Longest first, so the greedy choice is the first match.
-constexpr std::string_view glued_tokens[] = {
+constexpr Str glued_tokens[] = {
     "<<=", ">>=", "...", "..=", "::", "->", "<-", "=>", "==", "!=", "<=", ">=", "&&",
     "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..",
 };
 
-bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {
+bool chars_at(const ParseStream& in, std::uint32_t at, Str chars) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     std::uint32_t index = at + static_cast<std::uint32_t>(i);
     if (index >= in.end()) return false;
@@ -24,26 +24,26 @@ bool chars_at(const ParseStream& in, std::uint32_t at, std::string_view chars) {
 
 }  // namespace
 
-std::string_view glued_punct(const ParseStream& in, std::uint32_t at) {
+Str glued_punct(const ParseStream& in, std::uint32_t at) {
   if (at == npos || at >= in.end() || in.token(at).kind != TokenKind::Punct) return {};
   const Token& first = in.token(at);
   if (!first.joint) return first.text;
-  for (std::string_view candidate : glued_tokens) {
+  for (Str candidate : glued_tokens) {
     if (candidate[0] == first.text[0] && chars_at(in, at, candidate)) return candidate;
   }
   return in.token(at).text;
 }
 
-std::string_view next_op(const ParseStream& in) { return glued_punct(in, in.peek_raw_index()); }
+Str next_op(const ParseStream& in) { return glued_punct(in, in.peek_raw_index()); }
 
-std::string_view peek_op(const ParseStream& in) { return glued_punct(in, in.peek_index()); }
+Str peek_op(const ParseStream& in) { return glued_punct(in, in.peek_index()); }
 
 bool next_is_punct(const ParseStream& in, char c) {
   const Token* t = in.peek_raw();
   return t != nullptr && t->is_punct(c);
 }
 
-bool next_is_ident(const ParseStream& in, std::string_view word) {
+bool next_is_ident(const ParseStream& in, Str word) {
   const Token* t = in.peek_raw();
   return t != nullptr && t->is_ident(word);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/parse_stream.hpp"
 
@@ -13,16 +12,16 @@ namespace tarnel::syntax {
 // The compiler's punctuation token that begins at raw index `at`: the longest
 // known operator whose characters are consecutive Punct records, each but the
 // last joint. Empty when `at` is not a Punct.
-std::string_view glued_punct(const ParseStream& in, std::uint32_t at);
+Str glued_punct(const ParseStream& in, std::uint32_t at);
 
 // The glued token at the next raw position (expression reads).
-std::string_view next_op(const ParseStream& in);
+Str next_op(const ParseStream& in);
 // The glued token at the next transparent position (pattern reads).
-std::string_view peek_op(const ParseStream& in);
+Str peek_op(const ParseStream& in);
 
 // Raw reads of the next token.
 bool next_is_punct(const ParseStream& in, char c);
-bool next_is_ident(const ParseStream& in, std::string_view word);
+bool next_is_ident(const ParseStream& in, Str word);
 bool next_is_open(const ParseStream& in, Delimiter d);
 
 // Consumes `count` single-character tokens at the raw position.
