@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/inline.hpp"
+
 namespace tarnel {
 
 class Str {
  public:
   constexpr Str() = default;
-  constexpr Str(const char* data, std::size_t size) : data_(data), size_(size) {}
+  TARNEL_INLINE constexpr Str(const char* data, std::size_t size) : data_(data), size_(size) {}
   // A string literal, without its terminator.
   template <std::size_t N>
   constexpr Str(const char (&literal)[N]) : data_(literal), size_(N - 1) {}
@@ -28,25 +30,25 @@ class Str {
   // A NUL-terminated text of unknown length.
   static Str of_c_string(const char* text) { return Str(text, std::strlen(text)); }
 
-  constexpr const char* data() const { return data_; }
-  constexpr std::size_t size() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr char operator[](std::size_t i) const { return data_[i]; }
-  constexpr char front() const { return data_[0]; }
-  constexpr char back() const { return data_[size_ - 1]; }
-  constexpr const char* begin() const { return data_; }
-  constexpr const char* end() const { return data_ + size_; }
+  TARNEL_INLINE constexpr const char* data() const { return data_; }
+  TARNEL_INLINE constexpr std::size_t size() const { return size_; }
+  TARNEL_INLINE constexpr bool empty() const { return size_ == 0; }
+  TARNEL_INLINE constexpr char operator[](std::size_t i) const { return data_[i]; }
+  TARNEL_INLINE constexpr char front() const { return data_[0]; }
+  TARNEL_INLINE constexpr char back() const { return data_[size_ - 1]; }
+  TARNEL_INLINE constexpr const char* begin() const { return data_; }
+  TARNEL_INLINE constexpr const char* end() const { return data_ + size_; }
 
   // Bytes [from, from + count), clipped to the view.
-  constexpr Str substr(std::size_t from, std::size_t count = SIZE_MAX) const {
+  TARNEL_INLINE constexpr Str substr(std::size_t from, std::size_t count = SIZE_MAX) const {
     if (from > size_) from = size_;
     if (count > size_ - from) count = size_ - from;
     return Str(data_ + from, count);
   }
-  bool starts_with(Str prefix) const {
+  TARNEL_INLINE bool starts_with(Str prefix) const {
     return prefix.size_ <= size_ && std::memcmp(data_, prefix.data_, prefix.size_) == 0;
   }
-  bool ends_with(Str suffix) const {
+  TARNEL_INLINE bool ends_with(Str suffix) const {
     return suffix.size_ <= size_ && std::memcmp(data_ + size_ - suffix.size_, suffix.data_, suffix.size_) == 0;
   }
 
@@ -65,7 +67,9 @@ class Str {
     return npos;
   }
 
-  friend bool operator==(Str a, Str b) { return a.size_ == b.size_ && std::memcmp(a.data_, b.data_, a.size_) == 0; }
+  TARNEL_INLINE friend bool operator==(Str a, Str b) {
+    return a.size_ == b.size_ && std::memcmp(a.data_, b.data_, a.size_) == 0;
+  }
 
  private:
   const char* data_ = "";

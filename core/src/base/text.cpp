@@ -2,11 +2,6 @@
 
 namespace tarnel {
 
-Text& Text::append(Str text) {
-  bytes_.append(text.data(), text.size());
-  return *this;
-}
-
 Text& Text::append_decimal(std::uint64_t value) {
   char digits[20];
   std::size_t count = 0;
@@ -14,8 +9,9 @@ Text& Text::append_decimal(std::uint64_t value) {
     digits[count++] = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  while (count != 0) bytes_.push_back(digits[--count]);
-  return *this;
+  char reversed[20];
+  for (std::size_t i = 0; i < count; ++i) reversed[i] = digits[count - 1 - i];
+  return append(Str(reversed, count));
 }
 
 Text& Text::append_utf8(std::uint32_t code_point) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/inline.hpp"
 #include "base/str.hpp"
 #include "base/vec.hpp"
 
@@ -27,16 +28,19 @@ class Text {
   template <std::size_t N>
   Text(const char (&literal)[N]) : Text(Str(literal)) {}
 
-  Str view() const { return Str(bytes_.data(), bytes_.size()); }
-  operator Str() const { return view(); }
-  const char* data() const { return bytes_.data(); }
-  std::size_t size() const { return bytes_.size(); }
-  bool empty() const { return bytes_.empty(); }
+  TARNEL_INLINE Str view() const { return Str(bytes_.data(), bytes_.size()); }
+  TARNEL_INLINE operator Str() const { return view(); }
+  TARNEL_INLINE const char* data() const { return bytes_.data(); }
+  TARNEL_INLINE std::size_t size() const { return bytes_.size(); }
+  TARNEL_INLINE bool empty() const { return bytes_.empty(); }
   void reserve(std::size_t size) { bytes_.reserve(size); }
   void clear() { bytes_.clear(); }
 
-  Text& append(Str text);
-  Text& push_back(char c) {
+  TARNEL_INLINE Text& append(Str text) {
+    bytes_.append(text.data(), text.size());
+    return *this;
+  }
+  TARNEL_INLINE Text& push_back(char c) {
     bytes_.push_back(c);
     return *this;
   }

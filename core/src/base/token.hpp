@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/inline.hpp"
 #include "base/str.hpp"
 #include "base/vec.hpp"
 
@@ -24,9 +25,9 @@ struct Token {
   Str text;                               // Ident, Punct, Literal
   std::uint32_t partner = 0;              // Open: index of its Close; Close: index of its Open
 
-  bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
-  bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
-  bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+  TARNEL_INLINE bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
+  TARNEL_INLINE bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
+  TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
 };
 
 // Every token of one call's input, in source order. Token texts point into the

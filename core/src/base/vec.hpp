@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/inline.hpp"
+
 namespace tarnel {
 
 class VecBase {
@@ -51,39 +53,39 @@ class Vec : private VecBase {
   }
   ~Vec() { destroy_all(); }
 
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  T* data() { return static_cast<T*>(data_); }
-  const T* data() const { return static_cast<const T*>(data_); }
-  T& operator[](std::size_t i) { return data()[i]; }
-  const T& operator[](std::size_t i) const { return data()[i]; }
-  T& back() { return data()[size_ - 1]; }
-  const T& back() const { return data()[size_ - 1]; }
-  T* begin() { return data(); }
-  T* end() { return data() + size_; }
-  const T* begin() const { return data(); }
-  const T* end() const { return data() + size_; }
+  TARNEL_INLINE std::size_t size() const { return size_; }
+  TARNEL_INLINE bool empty() const { return size_ == 0; }
+  TARNEL_INLINE T* data() { return static_cast<T*>(data_); }
+  TARNEL_INLINE const T* data() const { return static_cast<const T*>(data_); }
+  TARNEL_INLINE T& operator[](std::size_t i) { return data()[i]; }
+  TARNEL_INLINE const T& operator[](std::size_t i) const { return data()[i]; }
+  TARNEL_INLINE T& back() { return data()[size_ - 1]; }
+  TARNEL_INLINE const T& back() const { return data()[size_ - 1]; }
+  TARNEL_INLINE T* begin() { return data(); }
+  TARNEL_INLINE T* end() { return data() + size_; }
+  TARNEL_INLINE const T* begin() const { return data(); }
+  TARNEL_INLINE const T* end() const { return data() + size_; }
 
-  void reserve(std::size_t capacity) {
+  TARNEL_INLINE void reserve(std::size_t capacity) {
     if (capacity > capacity_) grow(capacity, sizeof(T));
   }
   template <class... Args>
-  T& emplace_back(Args&&... args) {
+  TARNEL_INLINE T& emplace_back(Args&&... args) {
     if (size_ == capacity_) grow(size_ + 1, sizeof(T));
     T* slot = ::new (static_cast<void*>(data() + size_)) T{std::forward<Args>(args)...};
     ++size_;
     return *slot;
   }
-  void push_back(const T& value) { emplace_back(value); }
+  TARNEL_INLINE void push_back(const T& value) { emplace_back(value); }
   // Appends `count` elements copied from `first`, which must not point into this array.
-  void append(const T* first, std::size_t count) {
+  TARNEL_INLINE void append(const T* first, std::size_t count) {
     static_assert(std::is_trivially_copyable_v<T>);
     if (count == 0) return;
     reserve(size_ + count);
     std::memcpy(data() + size_, first, count * sizeof(T));
     size_ += count;
   }
-  void push_back(T&& value) { emplace_back(std::move(value)); }
+  TARNEL_INLINE void push_back(T&& value) { emplace_back(std::move(value)); }
   // `count` elements, each a copy of `value`, in place of the contents.
   void assign(std::size_t count, const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);

@@ -2,6 +2,7 @@
 
 #include "base/error.hpp"
 #include "base/str.hpp"
+#include "base/utf8.hpp"
 #include "base/vec.hpp"
 
 namespace tarnel {
@@ -14,41 +15,32 @@ namespace {
   throw Refusal{message};
 }
 
-bool valid_utf8(Str s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      unsigned char d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    // Overlong forms, surrogates and values past the last scalar are invalid.
-    static constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 bool is_punct_char(char c) {
-  static constexpr Str marks = "=<>!~+-*/%^&|@.,;:#$?'";
-  return marks.find(c) != Str::npos;
+  switch (c) {
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?':
+    case '\'': return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ TokenList decode_input(const tarnel_input& input) {
     switch (r.kind) {
       case TARNEL_IDENT:
         t.kind = TokenKind::Ident;
-        if (t.text.empty() || !valid_utf8(t.text)) malformed(i, "bad identifier text");
+        if (t.text.empty() || !is_valid_utf8(t.text)) malformed(i, "bad identifier text");
         break;
       case TARNEL_PUNCT:
         t.kind = TokenKind::Punct;
@@ -82,7 +74,7 @@ TokenList decode_input(const tarnel_input& input) {
         break;
       case TARNEL_LITERAL:
         t.kind = TokenKind::Literal;
-        if (t.text.empty() || !valid_utf8(t.text)) malformed(i, "bad literal text");
+        if (t.text.empty() || !is_valid_utf8(t.text)) malformed(i, "bad literal text");
         break;
       case TARNEL_OPEN:
         t.kind = TokenKind::Open;

@@ -25,10 +25,15 @@ Text variant_name(std::uint32_t case_number) {
 Text cases_declaration(const CaseTable& table) {
   Text text = "static __CASES: [Case; 256] = [";
   text.reserve(text.size() + 256 * 14);
+  // Neighbouring bytes mostly share an arm: an entry's text is made again
+  // only when the case number changes.
+  Text entry;
   for (unsigned b = 0; b < 256; ++b) {
-    if (b > 0) text += ", ";
-    text += "Case::Case";
-    text.append_decimal(table[b]);
+    if (b == 0 || table[b] != table[b - 1]) {
+      entry.clear();
+      entry.append(", Case::Case").append_decimal(table[b]);
+    }
+    text.append(b == 0 ? entry.view().substr(2) : entry.view());
   }
   text += "];";
   return text;

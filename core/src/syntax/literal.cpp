@@ -124,15 +124,23 @@ bool raw_body(Str text, Str& body) {
 
 LiteralKind literal_kind(Str text) {
   if (text.empty()) return LiteralKind::Unknown;
-  auto starts = [&](Str p) { return text.substr(0, p.size()) == p; };
-  if (text[0] == '"') return LiteralKind::String;
-  if (starts("r\"") || starts("r#")) return LiteralKind::RawString;
-  if (starts("b\"") || starts("br\"") || starts("br#")) return LiteralKind::ByteString;
-  if (starts("c\"") || starts("cr\"") || starts("cr#")) return LiteralKind::CString;
-  if (starts("b'")) return LiteralKind::Byte;
-  if (text[0] == '\'') return LiteralKind::Char;
-  if (!is_digit(text[0])) return LiteralKind::Unknown;
-  if (starts("0x") || starts("0o") || starts("0b")) return LiteralKind::Integer;
+  // Every literal is told apart by its first two or three characters.
+  char first = text[0];
+  char second = text.size() > 1 ? text[1] : '\0';
+  char third = text.size() > 2 ? text[2] : '\0';
+  bool raw = second == 'r' && (third == '"' || third == '#');
+  switch (first) {
+    case '"': return LiteralKind::String;
+    case '\'': return LiteralKind::Char;
+    case 'r': return second == '"' || second == '#' ? LiteralKind::RawString : LiteralKind::Unknown;
+    case 'b':
+      if (second == '\'') return LiteralKind::Byte;
+      return second == '"' || raw ? LiteralKind::ByteString : LiteralKind::Unknown;
+    case 'c': return second == '"' || raw ? LiteralKind::CString : LiteralKind::Unknown;
+    default: break;
+  }
+  if (!is_digit(first)) return LiteralKind::Unknown;
+  if (first == '0' && (second == 'x' || second == 'o' || second == 'b')) return LiteralKind::Integer;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '.' || c == 'e' || c == 'E') return LiteralKind::Float;

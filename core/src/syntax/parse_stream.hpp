@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "base/error.hpp"
+#include "base/inline.hpp"
 #include "base/text.hpp"
 #include "base/token.hpp"
 #include "base/vec.hpp"
@@ -55,13 +56,13 @@ class ParseStream {
   // points: the call site at the top level, the closing delimiter in a group.
   ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes);
 
-  const TokenList& tokens() const { return *tokens_; }
-  const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
+  TARNEL_INLINE const TokenList& tokens() const { return *tokens_; }
+  TARNEL_INLINE const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
 
   // Raw index of the next record; with seek, allows a speculative read to be undone.
-  std::uint32_t position() const { return pos_; }
-  void seek(std::uint32_t position) { pos_ = position; }
-  std::uint32_t end() const { return end_; }
+  TARNEL_INLINE std::uint32_t position() const { return pos_; }
+  TARNEL_INLINE void seek(std::uint32_t position) { pos_ = position; }
+  TARNEL_INLINE std::uint32_t end() const { return end_; }
 
   // Transparent reads.
   bool at_end() const;
@@ -89,7 +90,7 @@ class ParseStream {
   void keep_grouped(std::uint32_t open) const { notes_->grouped.push_back(open); }
 
   // The span an error at this token shows.
-  SpanId span_of(std::uint32_t index) const { return token(index).span; }
+  TARNEL_INLINE SpanId span_of(std::uint32_t index) const { return token(index).span; }
   // "expected <what>" at the next token, or "unexpected end of input,
   // expected <what>" at the end span.
   [[noreturn]] void fail_expected(Str what) const;
