@@ -21,4 +21,9 @@ struct Refusal {
   Text message;
 };
 
+// Out of line, so that a check costs its caller a call, not the making of
+// the message and its cleanup.
+[[noreturn]] void throw_parse_error(Str message, SpanId start, SpanId end);
+[[noreturn]] void throw_refusal(Str message);
+
 }  // namespace tarnel

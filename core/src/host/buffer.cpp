@@ -12,7 +12,7 @@ namespace {
 [[noreturn]] void malformed(std::size_t index, const char* what) {
   Text message = "malformed token buffer: record ";
   message.append_decimal(index).append(": ").append(Str::of_c_string(what));
-  throw Refusal{message};
+  throw_refusal(message);
 }
 
 bool is_punct_char(char c) {

@@ -50,7 +50,7 @@ void expand(std::uint32_t macro, const tarnel_input& input, tarnel_reply* reply)
     case TARNEL_MACRO_MATCH_BYTE: match_byte_macro(tokens, out); break;
     default: {
       Text message = "tarnel_macros: unknown macro ";
-      throw Refusal{message.append_decimal(macro)};
+      throw_refusal(message.append_decimal(macro));
     }
   }
   auto* storage = new ReplyStorage{out.take_records(), out.take_text()};
@@ -66,7 +66,7 @@ extern "C" int tarnel_expand(uint32_t macro, const tarnel_input* input, tarnel_r
   if (reply == nullptr) return 1;
   *reply = tarnel_reply{};
   try {
-    if (input == nullptr) throw Refusal{"tarnel_macros: no input"};
+    if (input == nullptr) throw_refusal("tarnel_macros: no input");
     expand(macro, *input, reply);
   } catch (const Refusal& refusal) {
     reply_panic(reply, refusal.message);

@@ -12,7 +12,7 @@ void check_group_depth(const TokenList& tokens) {
     } else if (t.kind == TokenKind::Open && ++depth > max_group_depth) {
       Text message = "groups nested more than ";
       message.append_decimal(max_group_depth).append(" deep");
-      throw ParseError{message, t.span, t.span};
+      throw_parse_error(message, t.span, t.span);
     }
   }
 }

@@ -95,16 +95,14 @@ void ParseStream::fail_expected(Str what) const { fail_here(Text("expected ").ap
 void ParseStream::fail_here(Str message) const {
   std::uint32_t at = peek_index();
   if (at == npos) fail_span(end_span_, end_span_, Text("unexpected end of input, ").append(message));
-  fail_at(at, Text(message));
+  fail_at(at, message);
 }
 
-void ParseStream::fail_at(std::uint32_t index, Text message) const {
+void ParseStream::fail_at(std::uint32_t index, Str message) const {
   SpanId span = span_of(index);
-  fail_span(span, span, std::move(message));
+  fail_span(span, span, message);
 }
 
-void ParseStream::fail_span(SpanId start, SpanId end, Text message) const {
-  throw ParseError{std::move(message), start, end};
-}
+void ParseStream::fail_span(SpanId start, SpanId end, Str message) const { throw_parse_error(message, start, end); }
 
 }  // namespace tarnel::syntax

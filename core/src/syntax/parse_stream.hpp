@@ -96,8 +96,8 @@ class ParseStream {
   [[noreturn]] void fail_expected(Str what) const;
   // `message` at the next token, or "unexpected end of input, <message>".
   [[noreturn]] void fail_here(Str message) const;
-  [[noreturn]] void fail_at(std::uint32_t index, Text message) const;
-  [[noreturn]] void fail_span(SpanId start, SpanId end, Text message) const;
+  [[noreturn]] void fail_at(std::uint32_t index, Str message) const;
+  [[noreturn]] void fail_span(SpanId start, SpanId end, Str message) const;
 
  private:
   std::uint32_t skip_invisible(std::uint32_t at) const;
