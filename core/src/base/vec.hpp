@@ -1,7 +1,8 @@
-// The core's one growable array, moved but never copied. Its elements are moved by copying their
-// bytes, which every element type of the core allows (no element points into
-// itself), so the growth code is written once, out of line, for every
-// element type, instead of once per type as the standard vector's is.
+// The core's one growable array, moved but never copied. Its growth code is
+// written once, out of line, for every element type, instead of once per
+// type as the standard vector's is: plain values move by copying their
+// bytes, and only the few element types that own memory (trees, texts)
+// bring a small function that moves them.
 #pragma once
 
 #include <cstddef>
@@ -26,9 +27,13 @@ class VecBase {
   VecBase(const VecBase&) = delete;
   VecBase& operator=(const VecBase&) = delete;
 
+  // Moves `count` elements from `from` to the uninitialised `to`, ending
+  // the originals; null for elements that move by copying their bytes.
+  using Relocate = void (*)(void* to, void* from, std::size_t count);
+
   // Room for at least `min_capacity` elements of `element_size` bytes;
   // throws std::bad_alloc when there is none.
-  void grow(std::size_t min_capacity, std::size_t element_size);
+  void grow(std::size_t min_capacity, std::size_t element_size, Relocate relocate);
   void release();
   void swap(VecBase& other) noexcept {
     std::swap(data_, other.data_);
@@ -67,11 +72,11 @@ class Vec : private VecBase {
   TARNEL_INLINE const T* end() const { return data() + size_; }
 
   TARNEL_INLINE void reserve(std::size_t capacity) {
-    if (capacity > capacity_) grow(capacity, sizeof(T));
+    if (capacity > capacity_) grow(capacity, sizeof(T), relocator());
   }
   template <class... Args>
   TARNEL_INLINE T& emplace_back(Args&&... args) {
-    if (size_ == capacity_) grow(size_ + 1, sizeof(T));
+    if (size_ == capacity_) grow(size_ + 1, sizeof(T), relocator());
     T* slot = ::new (static_cast<void*>(data() + size_)) T{std::forward<Args>(args)...};
     ++size_;
     return *slot;
@@ -104,6 +109,20 @@ class Vec : private VecBase {
   }
 
  private:
+  static Relocate relocator() {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      return nullptr;
+    } else {
+      return [](void* to, void* from, std::size_t count) {
+        T* source = static_cast<T*>(from);
+        T* target = static_cast<T*>(to);
+        for (std::size_t i = 0; i < count; ++i) {
+          ::new (static_cast<void*>(target + i)) T(std::move(source[i]));
+          source[i].~T();
+        }
+      };
+    }
+  }
   void destroy_all() {
     if constexpr (!std::is_trivially_destructible_v<T>) {
       for (T& element : *this) element.~T();
