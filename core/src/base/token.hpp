@@ -30,6 +30,35 @@ struct Token {
   TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
 };
 
+// A character the compiler's punctuation tokens can hold.
+constexpr bool is_punct_char(char c) {
+  switch (c) {
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?':
+    case '\'': return true;
+    default: return false;
+  }
+}
+
 // Every token of one call's input, in source order. Token texts point into the
 // caller's blob, which outlives the call.
 using TokenList = Vec<Token>;

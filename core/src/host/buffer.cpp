@@ -15,34 +15,6 @@ namespace {
   throw_refusal(message);
 }
 
-bool is_punct_char(char c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?':
-    case '\'': return true;
-    default: return false;
-  }
-}
-
 }  // namespace
 
 TokenList decode_input(const tarnel_input& input) {
