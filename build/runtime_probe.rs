@@ -13,9 +13,9 @@ use std::process::Command;
 /// Reads the entry point's address back, so that no optimisation drops it.
 const PROGRAM: &str = "extern \"C\" { fn tarnel_expand(); }\n\
     fn main() { assert_ne!(unsafe { std::ptr::read_volatile(&(tarnel_expand as usize)) }, 0); }\n";
-/// What marks a symbol of a C++ runtime, demangled or not.
-const RUNTIME_MARKS: [&str; 10] =
-    ["std::", "_ZNSt", "_ZNKSt", "_ZSt", "__cxa", "__gxx_", "__cxxabiv1", "_Unwind", "operator new", "operator delete"];
+/// What marks a symbol of a C++ runtime, demangled or, as Apple's ld prints it, not.
+const RUNTIME_MARKS: &str = "std::|_ZNSt|_ZNKSt|_ZSt|_ZTISt|_ZTSSt|_ZTVSt|__cxxabiv1|__cxa_|__gxx_|__dynamic_cast|\
+    _Unwind_|operator new|operator delete|_Znw|_Zna|_Zdl|_Zda";
 
 pub struct Setup<'a> {
     /// The runtime's link name, and the variable that named it (none: the target did).
@@ -99,7 +99,7 @@ pub fn verdict_of_link(linker_output: &str) -> Verdict {
             (_, Some((_, symbol))) => symbol,
             _ => line.strip_suffix("\", referenced from:").map_or("", |symbol| symbol.trim_start_matches('"')),
         };
-        let kind = if RUNTIME_MARKS.iter().any(|mark| symbol.contains(mark)) { &mut runtime } else { &mut foreign };
+        let kind = if RUNTIME_MARKS.split('|').any(|mark| symbol.contains(mark)) { &mut runtime } else { &mut foreign };
         if !symbol.is_empty() && !kind.contains(&symbol) {
             kind.push(symbol);
         }

@@ -44,11 +44,14 @@ pub fn cpp_runtime(target: &str, variable: Option<&str>) -> Option<String> {
     if let Some(value) = variable {
         return Some(value.to_owned()).filter(|value| !value.is_empty());
     }
-    let runtime = match target {
-        _ if target.contains("msvc") => return None,
-        _ if ["apple", "freebsd", "openbsd"].iter().any(|os| target.contains(os)) => "c++",
-        _ if target.contains("android") => "c++_shared",
-        _ => "stdc++",
+    let runtime = if target.contains("msvc") {
+        return None;
+    } else if ["apple", "freebsd", "openbsd"].iter().any(|os| target.contains(os)) {
+        "c++"
+    } else if target.contains("android") {
+        "c++_shared"
+    } else {
+        "stdc++"
     };
     Some(runtime.to_owned())
 }

@@ -86,14 +86,15 @@ fn linker_output_read_as_a_verdict() {
     let lld = "  = note: rust-lld: error: undefined symbol: std::__1::__shared_count::~__shared_count()";
     let apple =
         "  = note: Undefined symbols for architecture arm64:\n    \"__ZNSt3__16localeD1Ev\", referenced from:\n      \
-                 tarnel::render() in libtarnel_core.a(tarnel_core.o)";
+                 tarnel::render() in libtarnel_core.a(tarnel_core.o)\n    \"__Znwm\", referenced from:\n    \
+                 \"__ZTISt9exception\", referenced from:\n    \"___cxa_throw\", referenced from:";
     let cases = [
         (
             gnu_ld,
             Verdict::WrongRuntime(symbols(&["std::__1::basic_string<char>::~basic_string()", "__cxa_call_terminate"])),
         ),
         (lld, Verdict::WrongRuntime(symbols(&["std::__1::__shared_count::~__shared_count()"]))),
-        (apple, Verdict::WrongRuntime(symbols(&["__ZNSt3__16localeD1Ev"]))),
+        (apple, Verdict::WrongRuntime(symbols(&["__ZNSt3__16localeD1Ev", "__Znwm", "__ZTISt9exception"]))),
         // A runtime that is not installed: the linker cannot find it at all.
         ("  = note: /usr/bin/ld: cannot find -lc++: No such file or directory", Verdict::LinkFails),
         // Objects of LTO bytecode define nothing, the entry point included,
