@@ -13,13 +13,17 @@ pub enum Family {
 }
 
 /// The core's optimisation level, as `cc` takes it, in every profile: a debug
-/// build of a user crate runs the macros too. GCC's `-Og` takes three
-/// quarters of `-O1`'s compile time and half of `-O2`'s (clang reads it as
-/// `-O1`). cl.exe has no level between none and /O1; it keeps /O2.
+/// build of a user crate runs the macros too. Every clean build pays the
+/// compile, while an expansion costs microseconds beside the compiler's own
+/// work on it: GCC's `-Og` takes three quarters of `-O1`'s compile time and
+/// runs the core two to three times as fast as `-O0`; clang's `-O1` (which is
+/// what it makes of `-Og`) compiles four to six times as long as its `-O0`,
+/// so clang compiles without optimisation. cl.exe has no level between none
+/// and /O1; it keeps /O2.
 pub fn opt_level(family: Family) -> &'static str {
     match family {
         Family::Gnu => "g",
-        Family::Clang => "g",
+        Family::Clang => "0",
         Family::Msvc => "2",
     }
 }

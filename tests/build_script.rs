@@ -27,9 +27,9 @@ fn flags_per_compiler_family() {
     assert_eq!(setup::own_flags(Family::Gnu), gnu);
     assert_eq!(setup::own_flags(Family::Clang), gnu);
     assert_eq!(setup::own_flags(Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
-    // `cc` passes them on as -Og and, for cl.exe, /O2.
+    // `cc` passes them on as -Og for GCC, -O0 for clang and /O2 for cl.exe.
     let levels = [Family::Gnu, Family::Clang, Family::Msvc].map(setup::opt_level);
-    assert_eq!(levels, ["g", "g", "2"]);
+    assert_eq!(levels, ["g", "0", "2"]);
 }
 
 #[test]
