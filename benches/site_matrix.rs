@@ -20,21 +20,14 @@ mod support;
 #[rustfmt::skip]
 mod sites;
 
+#[path = "../examples/json/xorshift.rs"]
+mod xorshift;
+
 use std::hint::black_box;
 use std::time::Instant;
+use xorshift::Rng;
 
 const WARM_UP_ROUNDS: usize = 2;
-
-struct Rng(u64);
-
-impl Rng {
-    fn next(&mut self) -> u64 {
-        self.0 ^= self.0 << 13;
-        self.0 ^= self.0 >> 7;
-        self.0 ^= self.0 << 17;
-        self.0
-    }
-}
 
 fn random_bytes(size: usize) -> Vec<u8> {
     let mut rng = Rng(0x853c_49e6_748f_ea9b);

@@ -40,6 +40,12 @@ const JOINT: u8 = 1;
 // call site's hygiene and edition.
 const CALL_SITE_HYGIENE: u8 = 0x80;
 
+// Flags of OPEN and CLOSE: the delimiter.
+const PARENTHESIS: u8 = 0;
+const BRACE: u8 = 1;
+const BRACKET: u8 = 2;
+const NONE: u8 = 3;
+
 // Flags of INT.
 const SUFFIX_ISIZE: u8 = 0;
 const SUFFIX_USIZE: u8 = 1;
@@ -54,6 +60,23 @@ struct Record {
     offset: u32,
     length: u32,
 }
+
+// The record's layout as the core's header asserts it: 16 bytes, the fields
+// at 0, 1, 2, 4, 8 and 12. A record read from the bytes 0, 1, 2, ... holds in
+// each field the bytes at that field's offset.
+const _: () = {
+    assert!(std::mem::size_of::<Record>() == 16, "a record is 16 bytes on both sides");
+    assert!(std::mem::align_of::<Record>() == 4, "a record is 4-byte aligned on both sides");
+    let bytes: [u8; 16] = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15];
+    // SAFETY: the sizes are equal, and any bytes make a valid record.
+    let record: Record = unsafe { std::mem::transmute(bytes) };
+    assert!(record.kind == 0, "kind is at offset 0");
+    assert!(record.flags == 1, "flags is at offset 1");
+    assert!(record.reserved == u16::from_ne_bytes([2, 3]), "reserved is at offset 2");
+    assert!(record.span == u32::from_ne_bytes([4, 5, 6, 7]), "span is at offset 4");
+    assert!(record.offset == u32::from_ne_bytes([8, 9, 10, 11]), "offset is at offset 8");
+    assert!(record.length == u32::from_ne_bytes([12, 13, 14, 15]), "length is at offset 12");
+};
 
 #[repr(C)]
 struct Input {
@@ -73,6 +96,14 @@ struct Reply {
     text_length: usize,
     owner: *mut c_void,
 }
+
+// The sizes the core's header asserts: every field of both is a pointer, a
+// size or a padded 32-bit integer, one machine word each.
+const _: () = {
+    const WORD: usize = std::mem::size_of::<usize>();
+    assert!(std::mem::size_of::<Input>() == 5 * WORD, "an input is 5 words on both sides");
+    assert!(std::mem::size_of::<Reply>() == 6 * WORD, "a reply is 6 words on both sides");
+};
 
 extern "C" {
     fn tarnel_expand(macro_id: u32, input: *const Input, reply: *mut Reply) -> c_int;
@@ -157,7 +188,7 @@ impl Flattened {
     fn new(input: TokenStream) -> Self {
         let mut flat =
             Flattened { records: Vec::new(), text: String::new(), spans: vec![Span::call_site()], trees: Vec::new() };
-        // Each frame is a group being walked, with what its CLOSE record needs.
+        // Each entry is a group being walked, with what its CLOSE record needs.
         let mut stack = vec![(input.into_iter(), None)];
         while let Some((trees, close)) = stack.last_mut() {
             let tree = match trees.next() {
@@ -224,19 +255,19 @@ fn to_u32(value: usize, what: &str) -> u32 {
 
 fn delimiter_flag(delimiter: Delimiter) -> u8 {
     match delimiter {
-        Delimiter::Parenthesis => 0,
-        Delimiter::Brace => 1,
-        Delimiter::Bracket => 2,
-        Delimiter::None => 3,
+        Delimiter::Parenthesis => PARENTHESIS,
+        Delimiter::Brace => BRACE,
+        Delimiter::Bracket => BRACKET,
+        Delimiter::None => NONE,
     }
 }
 
 fn delimiter_from_flag(flag: u8) -> Delimiter {
     match flag {
-        0 => Delimiter::Parenthesis,
-        1 => Delimiter::Brace,
-        2 => Delimiter::Bracket,
-        3 => Delimiter::None,
+        PARENTHESIS => Delimiter::Parenthesis,
+        BRACE => Delimiter::Brace,
+        BRACKET => Delimiter::Bracket,
+        NONE => Delimiter::None,
         _ => malformed(format_args!("unknown delimiter {flag}")),
     }
 }
@@ -244,16 +275,16 @@ fn delimiter_from_flag(flag: u8) -> Delimiter {
 /// A group of the output under construction. Trees are gathered in a vector
 /// and moved into the stream in one go, before a lexed run of source text
 /// joins it and when the group closes.
-struct Frame {
+struct GroupBuilder {
     delimiter: Delimiter,
     span: Span,
     stream: TokenStream,
     pending: Vec<TokenTree>,
 }
 
-impl Frame {
+impl GroupBuilder {
     fn new(delimiter: Delimiter, span: Span) -> Self {
-        Frame { delimiter, span, stream: TokenStream::new(), pending: Vec::new() }
+        GroupBuilder { delimiter, span, stream: TokenStream::new(), pending: Vec::new() }
     }
 
     fn flush(&mut self) {
@@ -271,7 +302,7 @@ impl Frame {
 /// Rebuilds the core's output records into a compiler token stream,
 /// refusing with a clear panic any record that does not fit the input.
 fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
-    let mut stack = vec![Frame::new(Delimiter::None, Span::call_site())];
+    let mut stack = vec![GroupBuilder::new(Delimiter::None, Span::call_site())];
     for (position, record) in records.iter().enumerate() {
         let hygiene = record.flags & CALL_SITE_HYGIENE;
         let flags = record.flags & !CALL_SITE_HYGIENE;
@@ -339,32 +370,32 @@ fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
                 let stream = TokenStream::from_str(source).unwrap_or_else(|error| {
                     malformed(format_args!("record {position}: cannot lex `{source}`: {error}"))
                 });
-                let top = stack.last_mut().expect("the outermost frame is never popped");
+                let top = stack.last_mut().expect("the outermost group is never popped");
                 top.flush();
                 top.stream.extend([stream]);
                 None
             }
             OPEN => {
-                stack.push(Frame::new(delimiter_from_flag(flags), span()));
+                stack.push(GroupBuilder::new(delimiter_from_flag(flags), span()));
                 None
             }
             CLOSE => {
                 if stack.len() == 1 {
                     malformed(format_args!("record {position} closes a group that was never opened"));
                 }
-                let frame = stack.pop().expect("checked above");
-                if frame.delimiter != delimiter_from_flag(flags) {
+                let open = stack.pop().expect("checked above");
+                if open.delimiter != delimiter_from_flag(flags) {
                     malformed(format_args!("record {position} closes a group with another delimiter"));
                 }
-                let span = frame.span;
-                let mut group = Group::new(frame.delimiter, frame.finish());
+                let span = open.span;
+                let mut group = Group::new(open.delimiter, open.finish());
                 group.set_span(span);
                 Some(TokenTree::Group(group))
             }
             kind => malformed(format_args!("record {position} has the unknown kind {kind}")),
         };
         if let Some(tree) = tree {
-            stack.last_mut().expect("the outermost frame is never popped").pending.push(tree);
+            stack.last_mut().expect("the outermost group is never popped").pending.push(tree);
         }
     }
     if stack.len() != 1 {

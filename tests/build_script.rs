@@ -1,208 +1,234 @@
 //! The parts of the build script that are ours rather than `cc`'s: the
-//! flags it adds per compiler family, the grouping of the sources into
-//! units, and the runtime probe's reading of `cc`'s link lines and of the
-//! linker's verdict. The probe itself, refusing a wrong runtime in a real
-//! build, is run by scripts/test-toolchains.
+//! flags it adds per compiler family, the C++ runtime it chooses, the unit
+//! that includes every source, and the runtime probe's verdicts and
+//! messages, the last with real links of real archives. Whole builds that
+//! the build script refuses are run by scripts/test-toolchains.
 
-#[path = "../build/flags.rs"]
-mod flags;
 #[path = "../build/runtime_probe.rs"]
 mod runtime_probe;
-#[path = "../build/units.rs"]
-mod units;
+#[path = "../build/setup.rs"]
+mod setup;
 
-use std::ffi::OsString;
 use std::path::Path;
 use std::process::Command;
 
-use flags::Family;
-use runtime_probe::{message, runtime_of, verdict_of_link, Setup, Verdict};
-use units::Source;
+use runtime_probe::{message, verdict_of_link, Setup, Verdict};
+use setup::Family;
 
 #[test]
 fn flags_per_compiler_family() {
-    // GCC's and Clang's drivers: the standard and hidden visibility (see
-    // tests/symbols.rs for what the latter keeps out of the library).
-    // cl.exe and clang-cl: the standard, standard C++ exceptions (/EHsc) and
-    // UTF-8 sources (/utf-8), from Microsoft's documentation; `cc` adds /MD
-    // or /MT itself.
-    assert_eq!(flags::own_flags(Family::Gnu), ["-std=c++20", "-fvisibility=hidden"]);
-    assert_eq!(flags::own_flags(Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
-    // `cc` passes them on as -Og and, for cl.exe, /O2.
-    assert_eq!((flags::opt_level(Family::Gnu), flags::opt_level(Family::Msvc)), ("g", "2"));
-    let object = Path::new("out/unit_0.o");
-    assert_eq!(Family::Gnu.output_args(object), [OsString::from("-o"), OsString::from("out/unit_0.o")]);
-    assert_eq!(Family::Msvc.output_args(Path::new("out/unit_0.obj")), [OsString::from("-Foout/unit_0.obj")]);
-    assert_eq!((Family::Gnu.object_suffix(), Family::Msvc.object_suffix()), ("o", "obj"));
-}
-
-fn source(path: &str, size: u64) -> Source {
-    Source { path: path.to_owned(), size }
+    // GCC's and Clang's drivers: the standard, hidden visibility (see
+    // tests/symbols.rs for what it keeps out of the library), and objects of
+    // machine code whatever -flto CXXFLAGS holds (each driver takes the last
+    // of -flto and -fno-lto). cl.exe and clang-cl: the standard, standard
+    // C++ exceptions (/EHsc) and UTF-8 sources (/utf-8), from Microsoft's
+    // documentation; `cc` adds /MD or /MT itself.
+    let gnu = ["-std=c++20", "-fvisibility=hidden", "-fno-lto"];
+    assert_eq!(setup::own_flags(Family::Gnu), gnu);
+    assert_eq!(setup::own_flags(Family::Clang), gnu);
+    assert_eq!(setup::own_flags(Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
+    // `cc` passes them on as -Og for GCC, -O0 for clang and /O2 for cl.exe.
+    let levels = [Family::Gnu, Family::Clang, Family::Msvc].map(setup::opt_level);
+    assert_eq!(levels, ["g", "0", "2"]);
 }
 
 #[test]
-fn sources_grouped_into_balanced_units() {
-    let sources = vec![
-        source("syntax/expr.cpp", 30),
-        source("a.cpp", 5),
-        source("syntax/pattern.cpp", 17),
-        source("host/entry.cpp", 10),
-        source("b.cpp", 5),
-        source("c.cpp", 2),
-    ];
-    let cases: &[(usize, &[&[&str]])] = &[
-        (1, &[&["syntax/expr.cpp", "syntax/pattern.cpp", "host/entry.cpp", "a.cpp", "b.cpp", "c.cpp"]]),
-        // Largest first, each to the lighter unit: 30 + 5 against 17 + 10 + 5 + 2.
-        (2, &[&["syntax/expr.cpp", "b.cpp"], &["syntax/pattern.cpp", "host/entry.cpp", "a.cpp", "c.cpp"]]),
-        (3, &[&["syntax/expr.cpp"], &["syntax/pattern.cpp", "c.cpp"], &["host/entry.cpp", "a.cpp", "b.cpp"]]),
-        // More units than sources: one source each, no empty unit.
-        (9, &[&["syntax/expr.cpp"], &["syntax/pattern.cpp"], &["host/entry.cpp"], &["a.cpp"], &["b.cpp"], &["c.cpp"]]),
-        // cargo -j0 is no count: one unit.
-        (0, &[&["syntax/expr.cpp", "syntax/pattern.cpp", "host/entry.cpp", "a.cpp", "b.cpp", "c.cpp"]]),
-    ];
-    for (count, expected) in cases {
-        let grouped = units::group(sources.clone(), *count);
-        assert_eq!(grouped, *expected, "{count} units");
-        // The order the folder listing gave does not matter.
-        let mut reversed = sources.clone();
-        reversed.reverse();
-        assert_eq!(units::group(reversed, *count), grouped, "{count} units, sources listed in reverse");
-    }
-}
-
-#[test]
-fn unit_text_includes_each_source_by_its_path() {
-    let text = units::text(&["host/entry.cpp".to_owned(), "syntax/expr.cpp".to_owned()]);
-    let includes: Vec<&str> = text.lines().filter(|line| !line.starts_with("//")).collect();
-    assert_eq!(includes, ["#include \"host/entry.cpp\"", "#include \"syntax/expr.cpp\""]);
-}
-
-#[test]
-fn runtime_read_off_the_link_lines_of_cc() {
+fn cpp_runtime_chosen_as_cc_chooses_it() {
+    // cc 1.0.73's choice: CXXSTDLIB if set, empty meaning none; else none
+    // for MSVC, LLVM's libc++ where it is the system's C++ library, the
+    // NDK's shared libc++ on Android, and GCC's libstdc++ elsewhere.
     let cases = [
-        ("cargo:rustc-link-lib=stdc++", Some("stdc++")),
-        ("cargo:rustc-link-lib=c++", Some("c++")),
-        ("cargo::rustc-link-lib=dylib=c++_shared", Some("c++_shared")),
-        ("cargo:rustc-link-lib=static=tarnel_core", None),
-        ("cargo:rustc-link-lib=static:+whole-archive=tarnel_core", None),
-        ("cargo:rustc-link-search=native=/out", None),
-        ("running: \"ar\" \"s\" \"libtarnel_core.a\"", None),
-        ("rustc-link-lib=stdc++", None),
+        ("x86_64-unknown-linux-gnu", None, Some("stdc++")),
+        ("x86_64-pc-windows-gnu", None, Some("stdc++")),
+        ("x86_64-unknown-netbsd", None, Some("stdc++")),
+        ("aarch64-apple-darwin", None, Some("c++")),
+        ("x86_64-unknown-freebsd", None, Some("c++")),
+        ("x86_64-unknown-openbsd", None, Some("c++")),
+        ("aarch64-linux-android", None, Some("c++_shared")),
+        ("x86_64-pc-windows-msvc", None, None),
+        ("x86_64-unknown-linux-gnu", Some("c++"), Some("c++")),
+        ("x86_64-unknown-linux-gnu", Some(""), None),
+        ("x86_64-pc-windows-msvc", Some("stdc++"), Some("stdc++")),
     ];
-    for (line, runtime) in cases {
-        assert_eq!(runtime_of(line).as_deref(), runtime, "{line}");
+    for (target, variable, runtime) in cases {
+        assert_eq!(setup::cpp_runtime(target, variable).as_deref(), runtime, "{target}, CXXSTDLIB {variable:?}");
     }
+    // The forms a variable is looked up by, most specific first; the third
+    // is HOST_ in a build for the machine that runs it, TARGET_ otherwise.
+    let linux = "x86_64-unknown-linux-gnu";
+    let forms =
+        ["CXXSTDLIB_x86_64-unknown-linux-gnu", "CXXSTDLIB_x86_64_unknown_linux_gnu", "HOST_CXXSTDLIB", "CXXSTDLIB"];
+    assert_eq!(setup::variable_forms("CXXSTDLIB", linux, linux), forms);
+    let cross = setup::variable_forms("CXX", "aarch64-linux-android", linux);
+    assert_eq!(cross, ["CXX_aarch64-linux-android", "CXX_aarch64_linux_android", "TARGET_CXX", "CXX"]);
+}
+
+#[test]
+fn unit_includes_each_source_by_its_path_in_order() {
+    let text = setup::unit_text(vec!["syntax/expr.cpp".to_owned(), "host/entry.cpp".to_owned(), "b.cpp".to_owned()]);
+    let includes: Vec<&str> = text.lines().filter(|line| !line.starts_with("//")).collect();
+    assert_eq!(includes, ["#include \"b.cpp\"", "#include \"host/entry.cpp\"", "#include \"syntax/expr.cpp\""]);
+}
+
+fn symbols(names: &[&str]) -> Vec<String> {
+    names.iter().map(|name| name.to_string()).collect()
 }
 
 #[test]
 fn linker_output_read_as_a_verdict() {
-    // What GNU ld, lld and Apple's ld print for a libc++ object linked with libstdc++.
+    // What GNU ld, lld and Apple's ld print for libc++ objects linked with libstdc++.
     let gnu_ld = "\
-  = note: /usr/bin/ld: libtarnel_core.a(unit_0.o): in function `tarnel::decode_input(tarnel_input const&)':
-          unit_0.cpp:(.text+0x1f): undefined reference to `std::__1::basic_string<char>::~basic_string()'
+  = note: /usr/bin/ld: libtarnel_core.a(tarnel_core.o): in function `tarnel::decode_input(tarnel_input const&)':
+          tarnel_core.cpp:(.text+0x1f): undefined reference to `std::__1::basic_string<char>::~basic_string()'
+          /usr/bin/ld: tarnel_core.cpp:(.text+0x4a): undefined reference to `std::__1::basic_string<char>::~basic_string()'
+          /usr/bin/ld: tarnel_core.cpp:(.text+0x5b): undefined reference to `__cxa_call_terminate'
           collect2: error: ld returned 1 exit status";
     let lld = "  = note: rust-lld: error: undefined symbol: std::__1::__shared_count::~__shared_count()";
     let apple =
-        "  = note: Undefined symbols for architecture arm64:\n    \"std::__1::locale::~locale()\", referenced from:";
-    assert_eq!(
-        verdict_of_link(gnu_ld),
-        Verdict::WrongRuntime(vec![
-            "unit_0.cpp:(.text+0x1f): undefined reference to `std::__1::basic_string<char>::~basic_string()'"
-                .to_owned()
-        ])
-    );
-    assert_eq!(
-        verdict_of_link(lld),
-        Verdict::WrongRuntime(vec![
-            "rust-lld: error: undefined symbol: std::__1::__shared_count::~__shared_count()".to_owned()
-        ])
-    );
-    assert_eq!(
-        verdict_of_link(apple),
-        Verdict::WrongRuntime(vec!["Undefined symbols for architecture arm64:".to_owned()])
-    );
-    // A runtime that is not installed: the linker cannot find it at all.
-    assert_eq!(
-        verdict_of_link("  = note: /usr/bin/ld: cannot find -lc++: No such file or directory"),
-        Verdict::LinkFails
-    );
-    // Only the first three undefined symbols are quoted.
-    let many = "undefined symbol: a\nundefined symbol: b\nundefined symbol: c\nundefined symbol: d";
-    assert!(matches!(verdict_of_link(many), Verdict::WrongRuntime(symbols) if symbols.len() == 3));
+        "  = note: Undefined symbols for architecture arm64:\n    \"__ZNSt3__16localeD1Ev\", referenced from:\n      \
+                 tarnel::render() in libtarnel_core.a(tarnel_core.o)\n    \"__Znwm\", referenced from:\n    \
+                 \"__ZTISt9exception\", referenced from:\n    \"___cxa_throw\", referenced from:";
+    let cases = [
+        (
+            gnu_ld,
+            Verdict::WrongRuntime(symbols(&["std::__1::basic_string<char>::~basic_string()", "__cxa_call_terminate"])),
+        ),
+        (lld, Verdict::WrongRuntime(symbols(&["std::__1::__shared_count::~__shared_count()"]))),
+        (apple, Verdict::WrongRuntime(symbols(&["__ZNSt3__16localeD1Ev", "__Znwm", "__ZTISt9exception"]))),
+        // A runtime that is not installed: the linker cannot find it at all.
+        ("  = note: /usr/bin/ld: cannot find -lc++: No such file or directory", Verdict::LinkFails),
+        // Objects of LTO bytecode define nothing, the entry point included,
+        // whatever else is missing; as Apple's ld names it too.
+        (
+            "rust-lld: error: undefined symbol: tarnel_expand\nrust-lld: error: undefined symbol: std::terminate()",
+            Verdict::NoEntryPoint,
+        ),
+        ("Undefined symbols for architecture x86_64:\n  \"_tarnel_expand\", referenced from:", Verdict::NoEntryPoint),
+        // A sanitizer's runtime: named as what it is, before any runtime symbol.
+        (
+            "undefined reference to `__asan_report_load8'\nundefined reference to `operator new(unsigned long)'\n\
+             undefined reference to `__asan_init'\nundefined reference to `__asan_version_mismatch_check_v8'\n\
+             undefined reference to `__asan_register_globals'",
+            Verdict::Foreign(symbols(&["__asan_report_load8", "__asan_init", "__asan_version_mismatch_check_v8"])),
+        ),
+        // Only the first three undefined symbols are quoted.
+        (
+            "undefined symbol: std::a\nundefined symbol: std::b\nundefined symbol: std::c\nundefined symbol: std::d",
+            Verdict::WrongRuntime(symbols(&["std::a", "std::b", "std::c"])),
+        ),
+    ];
+    for (output, verdict) in cases {
+        assert_eq!(verdict_of_link(output), verdict, "{output}");
+    }
+}
+
+fn assert_contains(text: &str, parts: &[&str]) {
+    for part in parts {
+        assert!(text.contains(part), "{part:?} missing from:\n{text}");
+    }
 }
 
 #[test]
 fn messages_name_the_cause_and_the_variable_to_set() {
-    let archives = Path::new("out");
     let log = Path::new("out/runtime_probe/link.log");
-    let setup = |runtime: Option<&str>, variable: Option<&str>| Setup {
+    let setup = |runtime: Option<&str>, variable: Option<&str>, compiler: &str| Setup {
         runtime: runtime.map(str::to_owned),
         runtime_variable: variable.map(str::to_owned),
-        compiler: "clang++ -stdlib=libc++".to_owned(),
+        compiler: compiler.to_owned(),
         archive: "tarnel_core",
-        dir: archives,
+        dir: Path::new("out"),
     };
     let triple = "x86_64-unknown-linux-gnu";
-    let wrong = Verdict::WrongRuntime(vec!["undefined symbol: std::__1::cout".to_owned()]);
+    let libcxx = "clang++ -stdlib=libc++";
+    let wrong = Verdict::WrongRuntime(symbols(&["std::__1::cout"]));
 
-    let by_default = message(&wrong, &setup(Some("stdc++"), None), triple, log);
-    for part in [
-        "the C++ runtime `stdc++` (the default for x86_64-unknown-linux-gnu; CXXSTDLIB is unset)",
-        "is not the one its objects need",
-        "undefined symbol: std::__1::cout",
-        "the C++ library that `clang++ -stdlib=libc++` selects",
-        "Set CXXSTDLIB to that library's link name: CXXSTDLIB=c++ for LLVM's libc++",
-        "out/runtime_probe/link.log",
-    ] {
-        assert!(by_default.contains(part), "{part:?} missing from:\n{by_default}");
-    }
-    let by_variable = message(&wrong, &setup(Some("stdc++"), Some("HOST_CXXSTDLIB")), triple, log);
-    assert!(by_variable.contains("the C++ runtime `stdc++` (set by HOST_CXXSTDLIB)"), "{by_variable}");
+    let by_default = message(&wrong, &setup(Some("stdc++"), None, libcxx), triple, log);
+    assert_contains(
+        &by_default,
+        &[
+            "the C++ runtime `stdc++` (the default for x86_64-unknown-linux-gnu; CXXSTDLIB is unset)",
+            "is not the one its objects need",
+            "\n  std::__1::cout\n",
+            "the C++ library that `clang++ -stdlib=libc++` selects",
+            "Set CXXSTDLIB to that library's link name: CXXSTDLIB=c++ for LLVM's libc++",
+            "out/runtime_probe/link.log",
+        ],
+    );
+    let by_variable = message(&wrong, &setup(Some("stdc++"), Some("HOST_CXXSTDLIB"), libcxx), triple, log);
+    assert_contains(&by_variable, &["the C++ runtime `stdc++` (set by HOST_CXXSTDLIB)"]);
 
-    let missing = message(&Verdict::LinkFails, &setup(Some("c++"), Some("CXXSTDLIB")), triple, log);
-    for part in
-        ["with the C++ runtime `c++` (set by CXXSTDLIB) fails to link", "CXX_x86_64-unknown-linux-gnu or HOST_CXX"]
-    {
-        assert!(missing.contains(part), "{part:?} missing from:\n{missing}");
-    }
-    let none = message(&Verdict::LinkFails, &setup(None, Some("CXXSTDLIB")), triple, log);
-    assert!(none.contains("with the C++ runtime (none) (set by CXXSTDLIB)"), "{none}");
+    let missing = message(&Verdict::LinkFails, &setup(Some("c++"), Some("CXXSTDLIB"), libcxx), triple, log);
+    assert_contains(
+        &missing,
+        &["with the C++ runtime `c++` (set by CXXSTDLIB) fails to link", "CXX_x86_64-unknown-linux-gnu or HOST_CXX"],
+    );
+    let none = message(&Verdict::LinkFails, &setup(None, Some("CXXSTDLIB"), libcxx), triple, log);
+    assert_contains(&none, &["with the C++ runtime (none) (set by CXXSTDLIB)"]);
 
     let not_found = Verdict::DoesNotStart("exit status: 127: libc++.so.1: cannot open shared object file".to_owned());
-    let loader = message(&not_found, &setup(Some("c++"), Some("CXXSTDLIB")), triple, log);
-    assert!(loader.contains("does not start (exit status: 127: libc++.so.1"), "{loader}");
-    assert!(loader.contains("where the dynamic loader finds it"), "{loader}");
+    let loader = message(&not_found, &setup(Some("c++"), Some("CXXSTDLIB"), libcxx), triple, log);
+    assert_contains(&loader, &["does not start (exit status: 127: libc++.so.1", "where the dynamic loader finds it"]);
+
+    // Neither LTO bytecode nor a sanitizer's runtime is the C++ runtime's
+    // fault: the flags are named, not CXXSTDLIB.
+    let lto = message(&Verdict::NoEntryPoint, &setup(Some("stdc++"), None, "g++ -flto"), triple, log);
+    assert_contains(&lto, &["does not define its entry point `tarnel_expand`", "`g++ -flto`", "bytecode", "CXXFLAGS"]);
+    let asan = Verdict::Foreign(symbols(&["__asan_init", "__asan_report_load8"]));
+    let asan = message(&asan, &setup(Some("stdc++"), None, "g++ -fsanitize=address"), triple, log);
+    assert_contains(
+        &asan,
+        &["\n  __asan_init\n  __asan_report_load8\n", "`g++ -fsanitize=address`", "sanitizer", "CXXFLAGS"],
+    );
+    for text in [lto, asan] {
+        assert!(!text.contains("CXXSTDLIB"), "{text}");
+    }
 }
 
-/// Compiles a C++ source that needs the C++ runtime into `dir`'s archive
-/// `libprobed.a`, with the machine's compiler, as `cc` would.
-fn archive_needing_the_runtime(dir: &Path) {
-    let source = dir.join("needs_runtime.cpp");
-    std::fs::write(&source, "#include <string>\nstd::string greeting(int n) { return std::string(n, 'x') + \"!\"; }\n")
-        .unwrap();
-    let object = dir.join("needs_runtime.o");
-    let status = Command::new("c++").args(["-std=c++20", "-fPIC", "-c"]).arg(&source).arg("-o").arg(&object).status();
-    assert!(status.expect("c++ runs").success());
-    let status = Command::new("ar").arg("crs").arg(dir.join("libprobed.a")).arg(&object).status();
+/// Compiles, with `compiler` and `flags`, an entry point that needs the C++
+/// runtime into `dir`'s archive `lib{name}.a`, as `cc` would.
+fn archive(dir: &Path, name: &str, compiler: &str, flags: &[&str]) {
+    let source = dir.join("entry.cpp");
+    let text = "#include <string>\nextern \"C\" int tarnel_expand(int n) { return int(std::string(n, 'x').size()); }\n";
+    std::fs::write(&source, text).unwrap();
+    let object = dir.join(format!("{name}.o"));
+    let mut command = Command::new(compiler);
+    command.args(["-std=c++20", "-fPIC", "-c"]).args(flags).arg(&source).arg("-o").arg(&object);
+    assert!(command.status().expect("the compiler runs").success(), "{command:?}");
+    let status = Command::new("ar").arg("crs").arg(dir.join(format!("lib{name}.a"))).arg(&object).status();
     assert!(status.expect("ar runs").success());
 }
 
 #[test]
-fn probe_accepts_the_right_runtime_and_refuses_none() {
+fn probe_accepts_a_loadable_archive_and_refuses_the_rest() {
     let dir = std::env::temp_dir().join(format!("tarnel_probe_test_{}", std::process::id()));
     std::fs::create_dir_all(&dir).unwrap();
-    archive_needing_the_runtime(&dir);
-    let setup = |runtime: Option<&str>| Setup {
-        runtime: runtime.map(str::to_owned),
-        runtime_variable: None,
-        compiler: "c++".to_owned(),
-        archive: "probed",
-        dir: &dir,
+    let check = |archive: &str, runtime: Option<&str>, compiler: &str| {
+        let setup = Setup {
+            runtime: runtime.map(str::to_owned),
+            runtime_variable: None,
+            compiler: compiler.to_owned(),
+            archive,
+            dir: &dir,
+        };
+        runtime_probe::check(&setup)
     };
     // GCC's driver selects libstdc++ on the machines the tests run on.
-    assert_eq!(runtime_probe::check(&setup(Some("stdc++"))), Ok(()));
-    let refused = runtime_probe::check(&setup(None)).expect_err("objects that need a runtime, linked without one");
-    assert!(refused.contains("is not the one its objects need"), "{refused}");
-    assert!(refused.contains("Set CXXSTDLIB to"), "{refused}");
+    archive(&dir, "plain", "g++", &[]);
+    assert_eq!(check("plain", Some("stdc++"), "g++"), Ok(()));
+    let refused = check("plain", None, "g++").expect_err("objects that need a runtime, linked without one");
+    assert_contains(&refused, &["is not the one its objects need", "Set CXXSTDLIB to"]);
+
+    // Objects that hold only GCC's LTO bytecode cannot serve the library
+    // when rust-lld links it, as rustc does here: it reads no GCC bytecode.
+    // (GNU ld with GCC's plugin, Rust's linker before 1.90, would link both.)
+    archive(&dir, "bytecode", "g++", &["-flto"]);
+    let refused = check("bytecode", Some("stdc++"), "g++ -flto").expect_err("an archive of LTO bytecode");
+    assert_contains(&refused, &["does not define its entry point `tarnel_expand`", "CXXFLAGS"]);
+
+    // The sanitizer's runtime is missing, not the C++ runtime.
+    archive(&dir, "sanitized", "g++", &["-fsanitize=address"]);
+    let refused = check("sanitized", Some("stdc++"), "g++ -fsanitize=address").expect_err("objects that need ASan");
+    assert_contains(&refused, &["__asan_", "sanitizer's runtime", "Remove that flag from CXXFLAGS"]);
+    assert!(!refused.contains("CXXSTDLIB"), "{refused}");
     std::fs::remove_dir_all(&dir).unwrap();
 }

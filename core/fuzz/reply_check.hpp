@@ -13,43 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel::fuzz {
 
 static_assert(noexcept(tarnel_expand(0, nullptr, nullptr)), "the entry point must not let exceptions out");
 
-inline bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if ((c & 0xE0) == 0xC0) {
-      extra = 1, cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2, cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    static constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
+// The same check the boundary applies to the texts it is handed.
+inline bool valid_utf8(std::string_view s) { return is_valid_utf8(Str(s.data(), s.size())); }
 
 enum class ReplyKind { Expansion, CompileError, Panic };
 

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/token.hpp"
 #include "standin/unicode.hpp"
 
 namespace tarnel::lex {
@@ -66,33 +67,6 @@ Position position_of(std::string_view text, std::size_t offset) {
   Position p{1, 1};
   for (std::size_t i = 0; i < offset && i < text.size(); ++i) count_byte(p, text[i]);
   return p;
-}
-
-bool is_punct_char(char c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?': return true;
-    default: return false;
-  }
 }
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }

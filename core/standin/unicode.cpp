@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "base/text.hpp"
+
 namespace tarnel::lex::detail {
 namespace {
 
@@ -73,21 +75,9 @@ std::size_t find_invalid_utf8(std::string_view s) {
 }
 
 void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  Text encoded;
+  encoded.append_utf8(static_cast<std::uint32_t>(c));
+  out.append(encoded.data(), encoded.size());
 }
 
 bool is_id_start(char32_t c) {

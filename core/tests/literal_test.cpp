@@ -14,7 +14,7 @@ using tarnel::syntax::string_value;
 
 TEST(Literal, Kinds) {
   struct Case {
-    const char* text;
+    tarnel::Str text;
     LiteralKind kind;
   };
   const Case cases[] = {
@@ -35,12 +35,12 @@ TEST(Literal, Kinds) {
       {"2f32", LiteralKind::Float},
       {"1_000", LiteralKind::Integer},
   };
-  for (const Case& c : cases) EXPECT_EQ(literal_kind(c.text), c.kind) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(literal_kind(c.text), c.kind) << std::string(c.text.data(), c.text.size());
 }
 
 TEST(Literal, StringValues) {
   struct Case {
-    const char* text;
+    tarnel::Str text;
     std::optional<std::string> value;
   };
   const Case cases[] = {
@@ -70,12 +70,17 @@ TEST(Literal, StringValues) {
       {R"(b"a")", std::nullopt},
       {"'a'", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(string_value(c.text), c.value) << c.text;
+  for (const Case& c : cases) {
+    tarnel::Text value;
+    std::optional<std::string> got;
+    if (string_value(c.text, value)) got = std::string(value.data(), value.size());
+    EXPECT_EQ(got, c.value) << std::string(c.text.data(), c.text.size());
+  }
 }
 
 TEST(Literal, ByteValues) {
   struct Case {
-    const char* text;
+    tarnel::Str text;
     std::optional<unsigned> value;
   };
   const Case cases[] = {
@@ -99,8 +104,8 @@ TEST(Literal, ByteValues) {
       {"b\"a\"", std::nullopt},
   };
   for (const Case& c : cases) {
-    auto v = byte_value(c.text);
-    EXPECT_EQ(v ? std::optional<unsigned>(*v) : std::nullopt, c.value) << c.text;
+    int v = byte_value(c.text);
+    EXPECT_EQ(v >= 0 ? std::optional<unsigned>(v) : std::nullopt, c.value) << std::string(c.text.data(), c.text.size());
   }
 }
 

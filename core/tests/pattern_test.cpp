@@ -13,10 +13,10 @@ using tarnel::syntax::Pat;
 using tarnel::syntax::PatKind;
 using tarnel::testing::Harness;
 
-std::string end_text(const Harness& h, const std::optional<tarnel::syntax::Expr>& e) {
-  if (!e) return "";
-  std::string out = h.text(e->begin, e->end);
-  if (e->literal != tarnel::syntax::npos) out += "#";  // a literal expression
+std::string end_text(const Harness& h, bool present, const tarnel::syntax::Expr& e) {
+  if (!present) return "";
+  std::string out = h.text(e.begin, e.end);
+  if (e.literal != tarnel::syntax::npos) out += "#";  // a literal expression
   return out;
 }
 
@@ -34,8 +34,8 @@ std::string describe(const Harness& h, const Pat& p) {
     }
     case PatKind::Range: {
       // The operator is what lies between the ends.
-      std::string op = h.text(p.lo ? p.lo->end : p.begin, p.hi ? p.hi->begin : p.end);
-      return out + "(" + end_text(h, p.lo) + op + end_text(h, p.hi) + ")";
+      std::string op = h.text(p.has_lo ? p.lo.end : p.begin, p.has_hi ? p.hi.begin : p.end);
+      return out + "(" + end_text(h, p.has_lo, p.lo) + op + end_text(h, p.has_hi, p.hi) + ")";
     }
     case PatKind::Literal: return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
     case PatKind::Ident:

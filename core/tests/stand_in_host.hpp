@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/str.hpp"
 #include "base/token.hpp"
 #include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {
+
+// A copy of a core text, for comparing and printing with the standard strings.
+inline std::string std_string(Str text) { return std::string(text.data(), text.size()); }
 
 // Lexes `input_source` as the tokens between a macro's delimiters (call site
 // at 1:1), expands it with tarnel_expand and prints the reply (with span

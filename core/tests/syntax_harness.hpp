@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.hpp"
 #include "base/token.hpp"
 #include "stand_in_host.hpp"
 #include "standin/lexer.hpp"
-#include "base/error.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/pattern.hpp"
 #include "syntax/render.hpp"
@@ -32,14 +32,14 @@ class Harness {
   // The source text that tokens [begin, end) were lexed from.
   std::string text(std::uint32_t begin, std::uint32_t end) const {
     if (begin >= end) return "";
-    std::size_t from = offset_of(source_->spans.at(tokens_.at(begin).span));
-    const Token& last = tokens_.at(end - 1);
+    std::size_t from = offset_of(source_->spans.at(tokens_[begin].span));
+    const Token& last = tokens_[end - 1];
     std::size_t to = offset_of(source_->spans.at(last.span));
     if (last.kind == TokenKind::Close) {
       to += char_length(to);
     } else {
       // A lifetime's identifier is spanned from its `'`.
-      to = text_.find(last.text, to) + last.text.size();
+      to = text_.find(std::string_view(last.text.data(), last.text.size()), to) + last.text.size();
     }
     return text_.substr(from, to - from);
   }
@@ -55,7 +55,7 @@ class Harness {
     const lex::Position& p = source_->spans.at(span);
     return std::to_string(p.line) + ":" + std::to_string(p.column);
   }
-  std::string describe(const ParseError& e) const { return where(e.start) + ": " + e.message; }
+  std::string describe(const ParseError& e) const { return where(e.start) + ": " + std_string(e.message); }
 
  private:
   std::size_t char_length(std::size_t at) const {
@@ -77,7 +77,7 @@ class Harness {
   syntax::ParseStream stream_;
 };
 
-using syntax::pat_kind_name;
+inline std::string pat_kind_name(syntax::PatKind kind) { return std_string(syntax::pat_kind_name(kind)); }
 
 // Runs `parse` and returns its description, or the error's.
 template <typename Parse>
@@ -87,7 +87,7 @@ std::string outcome(Harness& h, Parse parse) {
   } catch (const ParseError& e) {
     return "error " + h.describe(e);
   } catch (const Refusal& r) {
-    return "panic " + r.message;
+    return "panic " + std_string(r.message);
   } catch (const lex::LexError& e) {
     return "lex error " + e.message;
   }

@@ -5,3 +5,4 @@ pub mod keywords;
 pub mod match_byte_classes;
 pub mod sample;
 pub mod tokenizer;
+pub mod xorshift;

@@ -2,18 +2,10 @@
 //! (keys, prose with escapes and non-ASCII text, integers, fractions,
 //! exponents, literals, nesting), indented like pretty-printed output.
 
-/// A xorshift generator: enough variety for a sample, and the same bytes on
-/// every machine.
-struct Rng(u64);
+use super::xorshift::Rng;
 
+/// The draws the sample makes.
 impl Rng {
-    fn next(&mut self) -> u64 {
-        self.0 ^= self.0 << 13;
-        self.0 ^= self.0 >> 7;
-        self.0 ^= self.0 << 17;
-        self.0
-    }
-
     fn below(&mut self, bound: u64) -> u64 {
         self.next() % bound
     }

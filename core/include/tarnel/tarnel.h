@@ -93,6 +93,31 @@ typedef struct tarnel_reply {
   void *owner; /* the core's storage; released by tarnel_reply_free */
 } tarnel_reply;
 
+/* The layout the Rust adapter declares too, and asserts with the same figures. */
+#ifdef __cplusplus
+#define TARNEL_LAYOUT(condition, message) static_assert(condition, message)
+#define TARNEL_FIELD_SIZE(type, field) sizeof(type::field)
+#else
+#define TARNEL_LAYOUT(condition, message) _Static_assert(condition, message)
+#define TARNEL_FIELD_SIZE(type, field) sizeof(((type *)0)->field)
+#endif
+#define TARNEL_RECORD_FIELD(field, at, bytes)                                                                 \
+  TARNEL_LAYOUT(offsetof(tarnel_record, field) == (at) && TARNEL_FIELD_SIZE(tarnel_record, field) == (bytes), \
+                "the record's " #field " is " #bytes " bytes at offset " #at)
+TARNEL_LAYOUT(sizeof(tarnel_record) == 16, "a record is 16 bytes");
+TARNEL_RECORD_FIELD(kind, 0, 1);
+TARNEL_RECORD_FIELD(flags, 1, 1);
+TARNEL_RECORD_FIELD(reserved, 2, 2);
+TARNEL_RECORD_FIELD(span, 4, 4);
+TARNEL_RECORD_FIELD(offset, 8, 4);
+TARNEL_RECORD_FIELD(length, 12, 4);
+/* Every field of these is a pointer, a size or a padded 32-bit integer: one word each. */
+TARNEL_LAYOUT(sizeof(tarnel_input) == 5 * sizeof(void *), "an input is 5 words");
+TARNEL_LAYOUT(sizeof(tarnel_reply) == 6 * sizeof(void *), "a reply is 6 words");
+#undef TARNEL_RECORD_FIELD
+#undef TARNEL_FIELD_SIZE
+#undef TARNEL_LAYOUT
+
 /* Expands one invocation. Never throws, never aborts on any input; keeps no
  * state between calls. Returns reply->panicked. The reply must be released
  * with tarnel_reply_free, whatever it holds. */

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
+
+#include "base/inline.hpp"
+#include "base/str.hpp"
+#include "base/vec.hpp"
 
 namespace tarnel {
 
@@ -20,16 +22,45 @@ struct Token {
   Delimiter delimiter = Delimiter::None;  // Open and Close only
   bool joint = false;                     // Punct only
   SpanId span = call_site;                // Open: the whole group; Close: the closing delimiter
-  std::string_view text;                  // Ident, Punct, Literal
+  Str text;                               // Ident, Punct, Literal
   std::uint32_t partner = 0;              // Open: index of its Close; Close: index of its Open
 
-  bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
-  bool is_ident(std::string_view word) const { return kind == TokenKind::Ident && text == word; }
-  bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+  TARNEL_INLINE bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
+  TARNEL_INLINE bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
+  TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
 };
+
+// A character the compiler's punctuation tokens can hold.
+constexpr bool is_punct_char(char c) {
+  switch (c) {
+    case '=':
+    case '<':
+    case '>':
+    case '!':
+    case '~':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '&':
+    case '|':
+    case '@':
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '#':
+    case '$':
+    case '?':
+    case '\'': return true;
+    default: return false;
+  }
+}
 
 // Every token of one call's input, in source order. Token texts point into the
 // caller's blob, which outlives the call.
-using TokenList = std::vector<Token>;
+using TokenList = Vec<Token>;
 
 }  // namespace tarnel

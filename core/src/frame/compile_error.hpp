@@ -1,8 +1,8 @@
 // The compile-error token form: how a parse error leaves the core.
 #pragma once
 
-#include "host/token_sink.hpp"
 #include "base/error.hpp"
+#include "host/token_sink.hpp"
 
 namespace tarnel {
 

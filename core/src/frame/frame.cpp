@@ -1,12 +1,10 @@
 #include "frame/frame.hpp"
 
-#include <string>
-
 namespace tarnel {
 
 namespace {
 
-const char* leftover_message(Delimiter delimiter) {
+Str leftover_message(Delimiter delimiter) {
   switch (delimiter) {
     case Delimiter::Parenthesis: return "unexpected token, expected `)`";
     case Delimiter::Brace: return "unexpected token, expected `}`";

@@ -6,10 +6,10 @@
 
 #include <utility>
 
-#include "base/token.hpp"
-#include "host/token_sink.hpp"
-#include "frame/compile_error.hpp"
 #include "base/error.hpp"
+#include "base/token.hpp"
+#include "frame/compile_error.hpp"
+#include "host/token_sink.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel {

@@ -2,14 +2,14 @@
 // gets past it; every failure becomes a panic reply.
 #include <exception>
 #include <new>
-#include <string>
-#include <string_view>
-#include <vector>
 
+#include "base/error.hpp"
+#include "base/str.hpp"
+#include "base/text.hpp"
+#include "base/vec.hpp"
 #include "host/buffer.hpp"
 #include "host/macros.hpp"
 #include "host/token_sink.hpp"
-#include "base/error.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {
@@ -17,12 +17,12 @@ namespace tarnel {
 namespace {
 
 struct ReplyStorage {
-  std::vector<tarnel_record> records;
-  std::string text;
+  Vec<tarnel_record> records;
+  Text text;
 };
 
 // Used when not even the panic reply can be allocated.
-constexpr std::string_view out_of_memory = "tarnel_macros: out of memory";
+constexpr Str out_of_memory = "tarnel_macros: out of memory";
 
 void reply_with_storage(tarnel_reply* reply, int panicked, ReplyStorage* storage) {
   reply->panicked = panicked;
@@ -33,9 +33,9 @@ void reply_with_storage(tarnel_reply* reply, int panicked, ReplyStorage* storage
   reply->owner = storage;
 }
 
-void reply_panic(tarnel_reply* reply, std::string_view message) noexcept {
+void reply_panic(tarnel_reply* reply, Str message) noexcept {
   try {
-    auto* storage = new ReplyStorage{{}, std::string(message)};
+    auto* storage = new ReplyStorage{{}, Text(message)};
     reply_with_storage(reply, 1, storage);
   } catch (...) {
     *reply = tarnel_reply{1, nullptr, 0, out_of_memory.data(), out_of_memory.size(), nullptr};
@@ -48,7 +48,10 @@ void expand(std::uint32_t macro, const tarnel_input& input, tarnel_reply* reply)
   switch (macro) {
     case TARNEL_MACRO_MAX_LEN: max_len_macro(tokens, out); break;
     case TARNEL_MACRO_MATCH_BYTE: match_byte_macro(tokens, out); break;
-    default: throw Refusal{"tarnel_macros: unknown macro " + std::to_string(macro)};
+    default: {
+      Text message = "tarnel_macros: unknown macro ";
+      throw_refusal(message.append_decimal(macro));
+    }
   }
   auto* storage = new ReplyStorage{out.take_records(), out.take_text()};
   reply_with_storage(reply, 0, storage);
@@ -63,7 +66,7 @@ extern "C" int tarnel_expand(uint32_t macro, const tarnel_input* input, tarnel_r
   if (reply == nullptr) return 1;
   *reply = tarnel_reply{};
   try {
-    if (input == nullptr) throw Refusal{"tarnel_macros: no input"};
+    if (input == nullptr) throw_refusal("tarnel_macros: no input");
     expand(macro, *input, reply);
   } catch (const Refusal& refusal) {
     reply_panic(reply, refusal.message);
@@ -72,12 +75,12 @@ extern "C" int tarnel_expand(uint32_t macro, const tarnel_input* input, tarnel_r
   } catch (const ParseError& error) {
     reply_panic(reply, error.message);  // frames catch these; a stray one still has a readable text
   } catch (const std::exception& e) {
-    std::string message;
+    Text message;
     try {
-      message = std::string("tarnel_macros: internal error: ") + e.what();
+      message = Text("tarnel_macros: internal error: ") + Str::of_c_string(e.what());
     } catch (...) {
     }
-    reply_panic(reply, message.empty() ? out_of_memory : std::string_view(message));
+    reply_panic(reply, message.empty() ? out_of_memory : Str(message));
   } catch (...) {
     reply_panic(reply, "tarnel_macros: internal error");
   }

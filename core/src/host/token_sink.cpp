@@ -1,6 +1,6 @@
 #include "host/token_sink.hpp"
 
-#include <string>
+#include "base/str.hpp"
 
 namespace tarnel {
 
@@ -12,7 +12,7 @@ std::uint8_t with_hygiene(std::uint8_t flags, Hygiene hygiene) {
 
 }  // namespace
 
-void TokenSink::push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::string_view text) {
+void TokenSink::push(std::uint8_t kind, std::uint8_t flags, SpanId span, Str text) {
   tarnel_record r{};
   r.kind = kind;
   r.flags = flags;
@@ -43,24 +43,26 @@ void TokenSink::regroup(std::uint32_t open, Delimiter delimiter) {
   records_.push_back(r);
 }
 
-void TokenSink::ident(std::string_view text, SpanId span, Hygiene hygiene) {
+void TokenSink::ident(Str text, SpanId span, Hygiene hygiene) {
   push(TARNEL_IDENT, with_hygiene(0, hygiene), span, text);
 }
 
 void TokenSink::punct(char c, bool joint, SpanId span, Hygiene hygiene) {
-  push(TARNEL_PUNCT, with_hygiene(joint ? TARNEL_JOINT : 0, hygiene), span, std::string_view(&c, 1));
+  push(TARNEL_PUNCT, with_hygiene(joint ? TARNEL_JOINT : 0, hygiene), span, Str(&c, 1));
 }
 
-void TokenSink::puncts(std::string_view marks, SpanId span, Hygiene hygiene) {
+void TokenSink::puncts(Str marks, SpanId span, Hygiene hygiene) {
   for (std::size_t i = 0; i < marks.size(); ++i) punct(marks[i], i + 1 < marks.size(), span, hygiene);
 }
 
-void TokenSink::string(std::string_view value, SpanId span, Hygiene hygiene) {
+void TokenSink::string(Str value, SpanId span, Hygiene hygiene) {
   push(TARNEL_STRING, with_hygiene(0, hygiene), span, value);
 }
 
 void TokenSink::integer(std::uint64_t value, Suffix suffix, SpanId span) {
-  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, std::to_string(value));
+  Text digits;
+  digits.append_decimal(value);
+  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, digits);
 }
 
 void TokenSink::open(Delimiter delimiter, SpanId span, Hygiene hygiene) {
@@ -74,6 +76,6 @@ void TokenSink::close() {
   push(TARNEL_CLOSE, static_cast<std::uint8_t>(delimiter), call_site, {});
 }
 
-void TokenSink::source(std::string_view text) { push(TARNEL_SOURCE, 0, call_site, text); }
+void TokenSink::source(Str text) { push(TARNEL_SOURCE, 0, call_site, text); }
 
 }  // namespace tarnel

@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
+#include "base/str.hpp"
+#include "base/text.hpp"
 #include "base/token.hpp"
+#include "base/vec.hpp"
 #include "tarnel/tarnel.h"
 
 namespace tarnel {
@@ -28,32 +28,32 @@ class TokenSink {
   // contents; its delimiters keep their location and take the call site's
   // hygiene, so lints see them as the expansion's.
   void regroup(std::uint32_t open, Delimiter delimiter);
-  void ident(std::string_view text, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
+  void ident(Str text, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   void punct(char c, bool joint = false, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   // A multi-character mark such as "::" or "=>": every character joint but the last.
-  void puncts(std::string_view marks, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
-  void string(std::string_view value, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
+  void puncts(Str marks, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
+  void string(Str value, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   void integer(std::uint64_t value, Suffix suffix, SpanId span = call_site);
   void open(Delimiter delimiter, SpanId span = call_site, Hygiene hygiene = Hygiene::OfSpan);
   void close();
   // Source text the host lexes into tokens carrying the call-site span.
-  void source(std::string_view text);
+  void source(Str text);
 
   // Room for `records` more records and `text` more bytes of text.
   void reserve(std::size_t records, std::size_t text);
 
-  const std::vector<tarnel_record>& records() const { return records_; }
-  const std::string& text() const { return text_; }
+  const Vec<tarnel_record>& records() const { return records_; }
+  const Text& text() const { return text_; }
   // Hands the records and their text over, leaving the sink empty.
-  std::vector<tarnel_record> take_records() { return std::move(records_); }
-  std::string take_text() { return std::move(text_); }
+  Vec<tarnel_record> take_records() { return std::move(records_); }
+  Text take_text() { return std::move(text_); }
 
  private:
-  void push(std::uint8_t kind, std::uint8_t flags, SpanId span, std::string_view text);
+  void push(std::uint8_t kind, std::uint8_t flags, SpanId span, Str text);
 
-  std::vector<tarnel_record> records_;
-  std::string text_;
-  std::vector<Delimiter> open_groups_;
+  Vec<tarnel_record> records_;
+  Text text_;
+  Vec<Delimiter> open_groups_;
 };
 
 }  // namespace tarnel

@@ -7,9 +7,8 @@
 // failure in that order decides the message.
 #include "match_byte/case_table.hpp"
 
-#include <string>
-
 #include "base/error.hpp"
+#include "base/text.hpp"
 #include "syntax/literal.hpp"
 #include "syntax/render.hpp"
 
@@ -28,20 +27,18 @@ void claim_rest(CaseTable& table, std::uint32_t case_number) {
   for (unsigned b = 0; b < 256; ++b) claim(table, b, case_number);
 }
 
-std::string source_of(const Pat& pat, const TokenList& tokens) {
-  return syntax::render_tokens(tokens, pat.begin, pat.end);
-}
+Text source_of(const Pat& pat, const TokenList& tokens) { return syntax::render_tokens(tokens, pat.begin, pat.end); }
 
-[[noreturn]] void fail_at_pattern(const Pat& pat, const TokenList& tokens, std::string message) {
-  throw ParseError{std::move(message), tokens[pat.begin].span, tokens[pat.end - 1].span};
+[[noreturn]] void fail_at_pattern(const Pat& pat, const TokenList& tokens, Text message) {
+  throw_parse_error(message, tokens[pat.begin].span, tokens[pat.end - 1].span);
 }
 
 void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, const TokenList& tokens) {
-  static const char* const unwrap_none = "called `Option::unwrap()` on a `None` value";
-  if (!pat.lo) throw Refusal{unwrap_none};
-  std::uint8_t lo = get_byte_from_expr_lit(*pat.lo, tokens);
-  if (!pat.hi) throw Refusal{unwrap_none};
-  std::uint8_t hi = get_byte_from_expr_lit(*pat.hi, tokens);
+  static constexpr Str unwrap_none = "called `Option::unwrap()` on a `None` value";
+  if (!pat.has_lo) throw_refusal(unwrap_none);
+  std::uint8_t lo = get_byte_from_expr_lit(pat.lo, tokens);
+  if (!pat.has_hi) throw_refusal(unwrap_none);
+  std::uint8_t hi = get_byte_from_expr_lit(pat.hi, tokens);
   if (lo > hi) {
     fail_at_pattern(pat, tokens, "range `" + source_of(pat, tokens) + "` has its start above its end");
   }
@@ -52,9 +49,9 @@ void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, 
 void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, CaseTable& table,
                    const TokenList& tokens) {
   if (pat.has_subpattern) fail_at_pattern(pat, tokens, "match_byte doesn't support `@` sub-patterns");
-  if (binding) {
-    throw Refusal{"assertion `left == right` failed\n  left: Some(Ident(" + std::string(tokens[*binding].text) +
-                  "))\n right: None"};
+  if (binding != no_binding) {
+    throw_refusal("assertion `left == right` failed\n  left: Some(Ident(" + Text(tokens[binding].text) +
+                  "))\n right: None");
   }
   binding = pat.ident;
   claim_rest(table, case_number);
@@ -64,16 +61,17 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
 
 std::uint8_t get_byte_from_lit(const Token& literal) {
   if (literal.kind == TokenKind::Literal && syntax::literal_kind(literal.text) == syntax::LiteralKind::Byte) {
-    if (auto byte = syntax::byte_value(literal.text)) return *byte;
-    throw ParseError{"invalid byte literal", literal.span, literal.span};
+    int byte = syntax::byte_value(literal.text);
+    if (byte >= 0) return static_cast<std::uint8_t>(byte);
+    throw_parse_error("invalid byte literal", literal.span, literal.span);
   }
-  throw Refusal{"Found a pattern that wasn't a byte"};
+  throw_refusal("Found a pattern that wasn't a byte");
 }
 
 std::uint8_t get_byte_from_expr_lit(const syntax::Expr& expr, const TokenList& tokens) {
   // `literal` is also set for a literal that arrived alone in an invisible group.
   if (expr.literal == syntax::npos) {
-    throw Refusal{"internal error: entered unreachable code"};
+    throw_refusal("internal error: entered unreachable code");
   }
   return get_byte_from_lit(tokens[expr.literal]);
 }
@@ -83,7 +81,7 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
   switch (pat.kind) {
     case PatKind::Literal:
       // A negated literal is never a byte, whatever follows the minus.
-      if (pat.negative) throw Refusal{"Found a pattern that wasn't a byte"};
+      if (pat.negative) throw_refusal("Found a pattern that wasn't a byte");
       claim(table, get_byte_from_lit(tokens[pat.literal]), case_number);
       return;
     case PatKind::Range: compile_range(pat, case_number, table, tokens); return;
@@ -95,8 +93,8 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
     case PatKind::Ident: compile_ident(pat, case_number, binding, table, tokens); return;
     case PatKind::Wild: claim_rest(table, case_number); return;
     default:
-      throw Refusal{std::string("Unexpected pattern: ") + syntax::pat_kind_name(pat.kind) + "(`" +
-                    source_of(pat, tokens) + "`). Buggy code ?"};
+      throw_refusal(Text("Unexpected pattern: ") + syntax::pat_kind_name(pat.kind) + "(`" + source_of(pat, tokens) +
+                    "`). Buggy code ?");
   }
 }
 

@@ -6,9 +6,7 @@
 // number however many arms there are. 0 means that no arm claims the byte.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 
 #include "base/token.hpp"
 #include "syntax/expr.hpp"
@@ -16,10 +14,15 @@
 
 namespace tarnel::match_byte {
 
-using CaseTable = std::array<std::uint32_t, 256>;
+struct CaseTable {
+  std::uint32_t cases[256] = {};
+  std::uint32_t& operator[](unsigned byte) { return cases[byte]; }
+  std::uint32_t operator[](unsigned byte) const { return cases[byte]; }
+};
 
-// The identifier token of the arm that binds the byte, if any.
-using Binding = std::optional<std::uint32_t>;
+// The identifier token of the arm that binds the byte, or none.
+using Binding = std::uint32_t;
+inline constexpr Binding no_binding = syntax::npos;
 
 // Claims, for `case_number`, every byte `pat` matches that no earlier arm
 // claimed; an identifier pattern also fills `binding`. Throws Refusal for a

@@ -7,9 +7,8 @@
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
 
-#include <string>
-#include <vector>
-
+#include "base/text.hpp"
+#include "base/vec.hpp"
 #include "match_byte/case_table.hpp"
 #include "match_byte/expr_copy.hpp"
 
@@ -17,15 +16,24 @@ namespace tarnel::match_byte {
 
 namespace {
 
-std::string variant_name(std::uint32_t case_number) { return "Case" + std::to_string(case_number); }
+Text variant_name(std::uint32_t case_number) {
+  Text name = "Case";
+  name.append_decimal(case_number);
+  return name;
+}
 
-std::string cases_declaration(const CaseTable& table) {
-  std::string text = "static __CASES: [Case; 256] = [";
+Text cases_declaration(const CaseTable& table) {
+  Text text = "static __CASES: [Case; 256] = [";
   text.reserve(text.size() + 256 * 14);
+  // Neighbouring bytes mostly share an arm: an entry's text is made again
+  // only when the case number changes.
+  Text entry;
   for (unsigned b = 0; b < 256; ++b) {
-    if (b > 0) text += ", ";
-    text += "Case::Case";
-    text += std::to_string(table[b]);
+    if (b == 0 || table[b] != table[b - 1]) {
+      entry.clear();
+      entry.append(", Case::Case").append_decimal(table[b]);
+    }
+    text.append(b == 0 ? entry.view().substr(2) : entry.view());
   }
   text += "];";
   return text;
@@ -35,9 +43,9 @@ std::string cases_declaration(const CaseTable& table) {
 
 void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   CaseTable table{};
-  Binding binding;
-  std::vector<SpanId> variant_spans;
-  std::vector<std::string> variant_names;
+  Binding binding = no_binding;
+  Vec<SpanId> variant_spans;
+  Vec<Text> variant_names;
   variant_spans.reserve(input.arms.size());
   variant_names.reserve(input.arms.size());
   std::uint32_t case_number = 0;
@@ -73,9 +81,9 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   // its scrutinee's are in a plain `match`. Either way it needs no
   // parentheses for the cast.
   const ExprCopy copy(tokens, input.grouped);
-  if (binding) {
+  if (binding != no_binding) {
     out.ident("let");
-    out.copy(*binding);
+    out.copy(binding);
     out.punct(':');
     out.ident("u8");
     out.punct('=');
@@ -88,8 +96,8 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.ident("match");
   out.ident("__CASES");
   out.open(Delimiter::Bracket);
-  if (binding) {
-    out.copy(*binding);
+  if (binding != no_binding) {
+    out.copy(binding);
   } else {
     out.ident("__Byte");
     out.open(Delimiter::Parenthesis);

@@ -7,8 +7,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "base/vec.hpp"
 #include "host/token_sink.hpp"
 #include "syntax/expr.hpp"
 
@@ -18,7 +18,7 @@ class ExprCopy {
  public:
   // `grouped`: for each token, whether it opens an invisible group that must
   // stay grouped.
-  ExprCopy(const TokenList& tokens, const std::vector<bool>& grouped) : tokens_(tokens), grouped_(grouped) {}
+  ExprCopy(const TokenList& tokens, const Vec<bool>& grouped) : tokens_(tokens), grouped_(grouped) {}
 
   // The tokens of `e`, each invisible group that must stay grouped in
   // parentheses.
@@ -32,7 +32,7 @@ class ExprCopy {
 
  private:
   const TokenList& tokens_;
-  const std::vector<bool>& grouped_;
+  const Vec<bool>& grouped_;
 };
 
 }  // namespace tarnel::match_byte

@@ -1,7 +1,5 @@
 #include "match_byte/group_depth.hpp"
 
-#include <string>
-
 #include "base/error.hpp"
 
 namespace tarnel::match_byte {
@@ -12,7 +10,9 @@ void check_group_depth(const TokenList& tokens) {
     if (t.kind == TokenKind::Close) {
       --depth;
     } else if (t.kind == TokenKind::Open && ++depth > max_group_depth) {
-      throw ParseError{"groups nested more than " + std::to_string(max_group_depth) + " deep", t.span, t.span};
+      Text message = "groups nested more than ";
+      message.append_decimal(max_group_depth).append(" deep");
+      throw_parse_error(message, t.span, t.span);
     }
   }
 }

@@ -13,8 +13,8 @@ MatchByte parse(syntax::ParseStream& in) {
   while (!in.at_end()) {
     syntax::Arm arm = syntax::parse_arm(in);
     // Both refusals wait for the whole arm, comma included; the guard wins.
-    if (arm.has_guard) throw Refusal{"match_byte doesn't support guards"};
-    if (arm.has_attributes) throw Refusal{"match_byte doesn't support attributes"};
+    if (arm.has_guard) throw_refusal("match_byte doesn't support guards");
+    if (arm.has_attributes) throw_refusal("match_byte doesn't support attributes");
     input.arms.push_back(std::move(arm));
   }
   // A flag per token: the copies ask about groups in token order, and a

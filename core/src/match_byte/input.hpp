@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "base/vec.hpp"
 #include "syntax/arm.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/parse_stream.hpp"
@@ -12,10 +12,10 @@ namespace tarnel::match_byte {
 
 struct MatchByte {
   syntax::Expr discriminant;
-  std::vector<syntax::Arm> arms;
+  Vec<syntax::Arm> arms;
   // For each token, whether it opens an invisible group in the discriminant
   // or a body that a copy must keep grouped (see parse_expr).
-  std::vector<bool> grouped;
+  Vec<bool> grouped;
 };
 
 // input: expr ',' arm*

@@ -8,7 +8,7 @@ namespace tarnel::max_len {
 
 namespace {
 
-bool has_ascii_capital(std::string_view value) {
+bool has_ascii_capital(Str value) {
   for (char c : value) {
     if (c >= 'A' && c <= 'Z') return true;
   }
@@ -31,10 +31,10 @@ Input parse(syntax::ParseStream& in) {
         (kind != syntax::LiteralKind::String && kind != syntax::LiteralKind::RawString)) {
       in.fail_at(at, "expected string literal");
     }
-    auto value = syntax::string_value(token.text);
-    if (!value) in.fail_at(at, "invalid string literal");
-    if (has_ascii_capital(*value)) in.fail_at(at, "must be ASCII-lowercase");
-    if (value->size() > input.longest) input.longest = value->size();
+    Text value;
+    if (!syntax::string_value(token.text, value)) in.fail_at(at, "invalid string literal");
+    if (has_ascii_capital(value)) in.fail_at(at, "must be ASCII-lowercase");
+    if (value.size() > input.longest) input.longest = value.size();
     in.advance();
   }
   return input;

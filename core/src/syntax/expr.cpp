@@ -23,8 +23,7 @@
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
-#include <vector>
-
+#include "base/vec.hpp"
 #include "syntax/attribute.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
@@ -66,7 +65,7 @@ bool binary_op(const ParseStream& in, BinaryOp& op) {
     op = {kCast, Assoc::Left, 1};
     return true;
   }
-  std::string_view text = in.peek_raw_op();
+  Str text = in.peek_raw_op();
   if (text.empty()) return false;
   auto set = [&](int precedence, Assoc assoc) {
     op = {precedence, assoc, text.size()};
@@ -122,7 +121,7 @@ struct Operand {
 
 // A rule entered at a token other than its first is the core's own fault,
 // reported as one instead of as an error in the input.
-[[noreturn]] void misdispatched() { throw Refusal{"tarnel_macros: internal error"}; }
+[[noreturn]] void misdispatched() { throw_refusal("tarnel_macros: internal error"); }
 
 class ExprParser {
  public:
@@ -146,7 +145,7 @@ class ExprParser {
   // one level out. The expression ends when nothing is pending and no
   // operator continues it.
   Expr parse() {
-    std::vector<PendingOp> pending;
+    Vec<PendingOp> pending;
     bool first = true;
     for (;;) {
       Prefix prefix = read_prefixes();
@@ -223,7 +222,7 @@ class ExprParser {
   static void expect_start(bool at_first) {
     if (!at_first) misdispatched();
   }
-  void expect_word(std::string_view word) const { expect_start(in_.peek_raw_ident(word)); }
+  void expect_word(Str word) const { expect_start(in_.peek_raw_ident(word)); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
@@ -285,7 +284,7 @@ class ExprParser {
   Operand read_operand(const Prefix& prefix, bool body_start) {
     std::uint32_t begin = in_.peek_raw_index();
     if (begin == npos) expected_expression();
-    std::string_view op = in_.peek_raw_op();
+    Str op = in_.peek_raw_op();
     if (op != ".." && op != "..=") return read_bottom(begin, body_start);
     in_.advance_raw(op.size());
     if (operand_follows()) {
@@ -432,7 +431,7 @@ class ExprParser {
     return inner.peek_raw() == nullptr;
   }
 
-  void expect_group(Delimiter d, std::string_view what) {
+  void expect_group(Delimiter d, Str what) {
     if (!in_.peek_raw_open(d)) in_.fail_expected(what);
     in_.advance_raw();
   }
@@ -571,7 +570,7 @@ class ExprParser {
 
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
-  Operand jump(std::string_view word, std::uint32_t begin, bool body_start) {
+  Operand jump(Str word, std::uint32_t begin, bool body_start) {
     expect_word(word);
     in_.advance_raw();
     if (operand_follows()) return opens_level(kAny);

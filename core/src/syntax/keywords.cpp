@@ -6,7 +6,7 @@ namespace tarnel::syntax {
 namespace {
 
 struct KeywordEntry {
-  std::string_view word;
+  Str word;
   Keyword keyword;
 };
 
@@ -33,7 +33,7 @@ constexpr KeywordEntry keyword_table[] = {
 
 }  // namespace
 
-Keyword keyword_of(std::string_view word) {
+Keyword keyword_of(Str word) {
   if (word.empty() || word.size() > 8) return Keyword::None;
   if ((word[0] < 'a' || word[0] > 'z') && word != "Self" && word != "_") return Keyword::None;
   for (const KeywordEntry& entry : keyword_table) {
@@ -65,7 +65,7 @@ bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
     case TokenKind::Close: return false;
     case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
     case TokenKind::Punct: {
-      std::string_view op = in.op_at(at);
+      Str op = in.op_at(at);
       return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
              op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
     }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "syntax/parse_stream.hpp"
 
@@ -40,7 +39,7 @@ enum class Keyword : std::uint8_t {
   Yield,
 };
 
-Keyword keyword_of(std::string_view word);
+Keyword keyword_of(Str word);
 
 // An identifier usable as a binding or a plain path segment.
 bool is_plain_ident(const Token& token);

@@ -1,6 +1,8 @@
 // Escapes are resolved as the compiler resolves them; anything it would
-// reject yields nullopt, never a guess.
+// reject is reported as invalid, never guessed.
 #include "syntax/literal.hpp"
+
+#include "base/text.hpp"
 
 namespace tarnel::syntax {
 
@@ -15,30 +17,14 @@ int hex_digit(char c) {
   return -1;
 }
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 bool is_escape_whitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+constexpr std::uint32_t bad_escape = UINT32_MAX;
+
 // Decodes one escape starting just after a backslash at body[i]; advances i.
-// `byte_mode` allows \x up to FF and forbids \u.
-std::optional<std::uint32_t> decode_escape(std::string_view body, std::size_t& i, bool byte_mode) {
-  if (i >= body.size()) return std::nullopt;
+// `byte_mode` allows \x up to FF and forbids \u. bad_escape if invalid.
+std::uint32_t decode_escape(Str body, std::size_t& i, bool byte_mode) {
+  if (i >= body.size()) return bad_escape;
   char c = body[i++];
   switch (c) {
     case 'n': return '\n';
@@ -49,38 +35,37 @@ std::optional<std::uint32_t> decode_escape(std::string_view body, std::size_t& i
     case '\'': return '\'';
     case '"': return '"';
     case 'x': {
-      if (i + 2 > body.size()) return std::nullopt;
+      if (i + 2 > body.size()) return bad_escape;
       int hi = hex_digit(body[i]);
       int lo = hex_digit(body[i + 1]);
-      if (hi < 0 || lo < 0) return std::nullopt;
+      if (hi < 0 || lo < 0) return bad_escape;
       i += 2;
       std::uint32_t v = static_cast<std::uint32_t>(hi * 16 + lo);
-      if (!byte_mode && v > 0x7F) return std::nullopt;
+      if (!byte_mode && v > 0x7F) return bad_escape;
       return v;
     }
     case 'u': {
-      if (byte_mode || i >= body.size() || body[i] != '{') return std::nullopt;
+      if (byte_mode || i >= body.size() || body[i] != '{') return bad_escape;
       ++i;
       std::uint32_t v = 0;
       int digits = 0;
       for (; i < body.size() && body[i] != '}'; ++i) {
         if (body[i] == '_' && digits > 0) continue;
         int d = hex_digit(body[i]);
-        if (d < 0 || ++digits > 6) return std::nullopt;
+        if (d < 0 || ++digits > 6) return bad_escape;
         v = v * 16 + static_cast<std::uint32_t>(d);
       }
-      if (i >= body.size() || digits == 0) return std::nullopt;
+      if (i >= body.size() || digits == 0) return bad_escape;
       ++i;  // the closing brace
-      if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return std::nullopt;
+      if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return bad_escape;
       return v;
     }
-    default: return std::nullopt;
+    default: return bad_escape;
   }
 }
 
-// Resolves the escapes of a quoted string's body.
-std::optional<std::string> unescape_string(std::string_view body) {
-  std::string out;
+// Resolves the escapes of a quoted string's body into `out`; false if one is invalid.
+bool unescape_string(Str body, Text& out) {
   out.reserve(body.size());
   for (std::size_t i = 0; i < body.size();) {
     char c = body[i];
@@ -99,48 +84,63 @@ std::optional<std::string> unescape_string(std::string_view body) {
       while (i < body.size() && is_escape_whitespace(body[i])) ++i;
       continue;
     }
-    auto cp = decode_escape(body, i, false);
-    if (!cp) return std::nullopt;
-    append_utf8(out, *cp);
+    std::uint32_t cp = decode_escape(body, i, false);
+    if (cp == bad_escape) return false;
+    out.append_utf8(cp);
   }
-  return out;
+  return true;
 }
 
 // The body between the quotes of a quoted literal "..." (suffix ignored).
-std::optional<std::string_view> quoted_body(std::string_view text, char quote) {
-  if (text.empty() || text[0] != quote) return std::nullopt;
+bool quoted_body(Str text, char quote, Str& body) {
+  if (text.empty() || text[0] != quote) return false;
   // The closing quote is the last one: a suffix is an identifier and holds none.
   std::size_t close = text.rfind(quote);
-  if (close == 0) return std::nullopt;
-  return text.substr(1, close - 1);
+  if (close == 0) return false;
+  body = text.substr(1, close - 1);
+  return true;
 }
 
 // The body of a raw literal starting at r: r#*"..."#* (suffix ignored).
-std::optional<std::string_view> raw_body(std::string_view text) {
-  if (text.empty() || text[0] != 'r') return std::nullopt;
+bool raw_body(Str text, Str& body) {
+  if (text.empty() || text[0] != 'r') return false;
   std::size_t hashes = 0;
   while (1 + hashes < text.size() && text[1 + hashes] == '#') ++hashes;
   std::size_t open = 1 + hashes;
-  if (open >= text.size() || text[open] != '"') return std::nullopt;
-  std::string terminator = "\"" + std::string(hashes, '#');
-  std::size_t close = text.find(terminator, open + 1);
-  if (close == std::string_view::npos) return std::nullopt;
-  return text.substr(open + 1, close - open - 1);
+  if (open >= text.size() || text[open] != '"') return false;
+  // The first quote followed by as many hashes as the opening has.
+  for (std::size_t close = text.find('"', open + 1); close != Str::npos; close = text.find('"', close + 1)) {
+    std::size_t run = 0;
+    while (run < hashes && close + 1 + run < text.size() && text[close + 1 + run] == '#') ++run;
+    if (run == hashes) {
+      body = text.substr(open + 1, close - open - 1);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
-LiteralKind literal_kind(std::string_view text) {
+LiteralKind literal_kind(Str text) {
   if (text.empty()) return LiteralKind::Unknown;
-  auto starts = [&](std::string_view p) { return text.substr(0, p.size()) == p; };
-  if (text[0] == '"') return LiteralKind::String;
-  if (starts("r\"") || starts("r#")) return LiteralKind::RawString;
-  if (starts("b\"") || starts("br\"") || starts("br#")) return LiteralKind::ByteString;
-  if (starts("c\"") || starts("cr\"") || starts("cr#")) return LiteralKind::CString;
-  if (starts("b'")) return LiteralKind::Byte;
-  if (text[0] == '\'') return LiteralKind::Char;
-  if (!is_digit(text[0])) return LiteralKind::Unknown;
-  if (starts("0x") || starts("0o") || starts("0b")) return LiteralKind::Integer;
+  // Every literal is told apart by its first two or three characters.
+  char first = text[0];
+  char second = text.size() > 1 ? text[1] : '\0';
+  char third = text.size() > 2 ? text[2] : '\0';
+  bool raw = second == 'r' && (third == '"' || third == '#');
+  switch (first) {
+    case '"': return LiteralKind::String;
+    case '\'': return LiteralKind::Char;
+    case 'r': return second == '"' || second == '#' ? LiteralKind::RawString : LiteralKind::Unknown;
+    case 'b':
+      if (second == '\'') return LiteralKind::Byte;
+      return second == '"' || raw ? LiteralKind::ByteString : LiteralKind::Unknown;
+    case 'c': return second == '"' || raw ? LiteralKind::CString : LiteralKind::Unknown;
+    default: break;
+  }
+  if (!is_digit(first)) return LiteralKind::Unknown;
+  if (first == '0' && (second == 'x' || second == 'o' || second == 'b')) return LiteralKind::Integer;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '.' || c == 'e' || c == 'E') return LiteralKind::Float;
@@ -153,40 +153,32 @@ LiteralKind literal_kind(std::string_view text) {
   return LiteralKind::Integer;
 }
 
-std::optional<std::string> string_value(std::string_view text) {
+bool string_value(Str text, Text& value) {
+  Str body;
   switch (literal_kind(text)) {
-    case LiteralKind::String: {
-      auto body = quoted_body(text, '"');
-      if (!body) return std::nullopt;
-      return unescape_string(*body);
-    }
-    case LiteralKind::RawString: {
-      auto body = raw_body(text);
-      if (!body) return std::nullopt;
-      return std::string(*body);
-    }
-    default: return std::nullopt;
+    case LiteralKind::String: return quoted_body(text, '"', body) && unescape_string(body, value);
+    case LiteralKind::RawString:
+      if (!raw_body(text, body)) return false;
+      value.append(body);
+      return true;
+    default: return false;
   }
 }
 
-std::optional<std::uint8_t> byte_value(std::string_view text) {
-  if (literal_kind(text) != LiteralKind::Byte) return std::nullopt;
-  auto body = quoted_body(text.substr(1), '\'');
-  if (!body || body->empty()) return std::nullopt;
-  std::size_t i = 0;
+int byte_value(Str text) {
+  Str body;
+  if (literal_kind(text) != LiteralKind::Byte || !quoted_body(text.substr(1), '\'', body) || body.empty()) return -1;
+  std::size_t i = 1;
   std::uint32_t value;
-  if ((*body)[0] == '\\') {
-    i = 1;
-    auto cp = decode_escape(*body, i, true);
-    if (!cp) return std::nullopt;
-    value = *cp;
+  if (body[0] == '\\') {
+    value = decode_escape(body, i, true);
+    if (value == bad_escape) return -1;
   } else {
-    value = static_cast<unsigned char>((*body)[0]);
-    i = 1;
-    if (value >= 0x80 || value == '\'' || value == '\n' || value == '\r' || value == '\t') return std::nullopt;
+    value = static_cast<unsigned char>(body[0]);
+    if (value >= 0x80 || value == '\'' || value == '\n' || value == '\r' || value == '\t') return -1;
   }
-  if (i != body->size()) return std::nullopt;  // more than one character
-  return static_cast<std::uint8_t>(value);
+  if (i != body.size()) return -1;  // more than one character
+  return static_cast<int>(value);
 }
 
 }  // namespace tarnel::syntax

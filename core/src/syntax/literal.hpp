@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+
+#include "base/text.hpp"
 
 namespace tarnel::syntax {
 
@@ -20,13 +19,13 @@ enum class LiteralKind : std::uint8_t {
   Unknown,
 };
 
-LiteralKind literal_kind(std::string_view text);
+LiteralKind literal_kind(Str text);
 
-// The value of a plain or raw string literal, escapes resolved and any suffix
-// ignored; nullopt for another kind or an invalid escape.
-std::optional<std::string> string_value(std::string_view text);
+// Appends to `value` the value of a plain or raw string literal, escapes
+// resolved and any suffix ignored; false for another kind or an invalid escape.
+bool string_value(Str text, Text& value);
 
-// The byte a byte literal denotes; nullopt for another kind or an invalid one.
-std::optional<std::uint8_t> byte_value(std::string_view text);
+// The byte a byte literal denotes; -1 for another kind or an invalid one.
+int byte_value(Str text);
 
 }  // namespace tarnel::syntax

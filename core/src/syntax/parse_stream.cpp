@@ -1,7 +1,6 @@
 #include "syntax/parse_stream.hpp"
 
-#include <utility>
-
+#include "base/text.hpp"
 #include "syntax/punct.hpp"
 
 namespace tarnel::syntax {
@@ -48,7 +47,7 @@ bool ParseStream::peek_punct(char c, std::size_t n) const {
   return t != nullptr && t->is_punct(c);
 }
 
-bool ParseStream::peek_ident(std::string_view word, std::size_t n) const {
+bool ParseStream::peek_ident(Str word, std::size_t n) const {
   const Token* t = peek(n);
   return t != nullptr && t->is_ident(word);
 }
@@ -58,7 +57,7 @@ bool ParseStream::peek_open(Delimiter d, std::size_t n) const {
   return t != nullptr && t->is_open(d);
 }
 
-std::string_view ParseStream::peek_op() const { return op_at(peek_index()); }
+Str ParseStream::peek_op() const { return op_at(peek_index()); }
 
 std::uint32_t ParseStream::advance() {
   std::uint32_t at = skip_invisible(pos_);
@@ -93,7 +92,7 @@ bool ParseStream::peek_raw_punct(char c, std::size_t n) const {
   return t != nullptr && t->is_punct(c);
 }
 
-bool ParseStream::peek_raw_ident(std::string_view word, std::size_t n) const {
+bool ParseStream::peek_raw_ident(Str word, std::size_t n) const {
   const Token* t = peek_raw(n);
   return t != nullptr && t->is_ident(word);
 }
@@ -103,7 +102,7 @@ bool ParseStream::peek_raw_open(Delimiter d, std::size_t n) const {
   return t != nullptr && t->is_open(d);
 }
 
-std::string_view ParseStream::peek_raw_op() const { return op_at(peek_raw_index()); }
+Str ParseStream::peek_raw_op() const { return op_at(peek_raw_index()); }
 
 bool ParseStream::lifetime_at(std::uint32_t at) const {
   if (at == npos || at + 1 >= end_) return false;
@@ -129,7 +128,7 @@ void ParseStream::skip_lifetime() {
   advance_raw(token(peek_raw_index()).kind == TokenKind::Open ? 1 : 2);
 }
 
-std::string_view ParseStream::op_at(std::uint32_t at) const {
+Str ParseStream::op_at(std::uint32_t at) const {
   if (at == npos || at >= end_) return {};
   return glued_punct(*tokens_, at, end_);
 }
@@ -148,21 +147,19 @@ void ParseStream::finish(const ParseStream& nested) const {
   left.delimiter = token(nested.end_).delimiter;
 }
 
-void ParseStream::fail_expected(std::string_view what) const { fail_here(std::string("expected ").append(what)); }
+void ParseStream::fail_expected(Str what) const { fail_here(Text("expected ").append(what)); }
 
-void ParseStream::fail_here(std::string_view message) const {
+void ParseStream::fail_here(Str message) const {
   std::uint32_t at = peek_index();
-  if (at == npos) fail_span(end_span_, end_span_, std::string("unexpected end of input, ").append(message));
-  fail_at(at, std::string(message));
+  if (at == npos) fail_span(end_span_, end_span_, Text("unexpected end of input, ").append(message));
+  fail_at(at, message);
 }
 
-void ParseStream::fail_at(std::uint32_t index, std::string message) const {
+void ParseStream::fail_at(std::uint32_t index, Str message) const {
   SpanId span = span_of(index);
-  fail_span(span, span, std::move(message));
+  fail_span(span, span, message);
 }
 
-void ParseStream::fail_span(SpanId start, SpanId end, std::string message) const {
-  throw ParseError{std::move(message), start, end};
-}
+void ParseStream::fail_span(SpanId start, SpanId end, Str message) const { throw_parse_error(message, start, end); }
 
 }  // namespace tarnel::syntax

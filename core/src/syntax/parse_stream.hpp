@@ -10,12 +10,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "base/error.hpp"
+#include "base/inline.hpp"
+#include "base/text.hpp"
 #include "base/token.hpp"
+#include "base/vec.hpp"
 
 namespace tarnel::syntax {
 
@@ -45,7 +45,7 @@ struct ParseNotes {
   // Invisible groups read as one operand or one type whose contents would
   // read differently spliced into the tokens around them. A copy into a new
   // stream must keep them grouped. In no particular order.
-  std::vector<std::uint32_t> grouped;
+  Vec<std::uint32_t> grouped;
   // The chain the expression reader judged last (see group_is_atomic).
   AtomicChain atomic_chain;
 };
@@ -56,13 +56,13 @@ class ParseStream {
   // points: the call site at the top level, the closing delimiter in a group.
   ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes);
 
-  const TokenList& tokens() const { return *tokens_; }
-  const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
+  TARNEL_INLINE const TokenList& tokens() const { return *tokens_; }
+  TARNEL_INLINE const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
 
   // Raw index of the next record; with seek, allows a speculative read to be undone.
-  std::uint32_t position() const { return pos_; }
-  void seek(std::uint32_t position) { pos_ = position; }
-  std::uint32_t end() const { return end_; }
+  TARNEL_INLINE std::uint32_t position() const { return pos_; }
+  TARNEL_INLINE void seek(std::uint32_t position) { pos_ = position; }
+  TARNEL_INLINE std::uint32_t end() const { return end_; }
 
   // Transparent reads; `n` counts trees.
   bool at_end() const;
@@ -70,10 +70,10 @@ class ParseStream {
   std::uint32_t peek_index(std::size_t n = 0) const;
   const Token* peek(std::size_t n = 0) const;
   bool peek_punct(char c, std::size_t n = 0) const;
-  bool peek_ident(std::string_view word, std::size_t n = 0) const;
+  bool peek_ident(Str word, std::size_t n = 0) const;
   bool peek_open(Delimiter d, std::size_t n = 0) const;
   // The glued punctuation token that begins at the next tree (see op_at).
-  std::string_view peek_op() const;
+  Str peek_op() const;
   // Consumes the next tree and returns its index. Precondition: !at_end().
   std::uint32_t advance();
   void advance(std::size_t count);
@@ -89,9 +89,9 @@ class ParseStream {
   std::uint32_t peek_raw_index() const;
   const Token* peek_raw(std::size_t n = 0) const;
   bool peek_raw_punct(char c, std::size_t n = 0) const;
-  bool peek_raw_ident(std::string_view word, std::size_t n = 0) const;
+  bool peek_raw_ident(Str word, std::size_t n = 0) const;
   bool peek_raw_open(Delimiter d, std::size_t n = 0) const;
-  std::string_view peek_raw_op() const;
+  Str peek_raw_op() const;
   // `'` joint followed by an identifier (a lifetime or a label), bare or as
   // the one thing in an invisible group, as a `$l:lifetime` fragment arrives.
   bool peek_raw_lifetime() const;
@@ -104,7 +104,7 @@ class ParseStream {
   // longest known operator whose characters are consecutive Punct records,
   // each but the last joint (the host hands `=>` or `..=` as single
   // characters). Empty when `at` is not a Punct.
-  std::string_view op_at(std::uint32_t at) const;
+  Str op_at(std::uint32_t at) const;
 
   // A stream over the contents of the delimited group opened at `open`.
   ParseStream enter(std::uint32_t open) const;
@@ -116,14 +116,14 @@ class ParseStream {
   void keep_grouped(std::uint32_t open) const { notes_->grouped.push_back(open); }
 
   // The span an error at this token shows.
-  SpanId span_of(std::uint32_t index) const { return token(index).span; }
+  TARNEL_INLINE SpanId span_of(std::uint32_t index) const { return token(index).span; }
   // "expected <what>" at the next token, or "unexpected end of input,
   // expected <what>" at the end span.
-  [[noreturn]] void fail_expected(std::string_view what) const;
+  [[noreturn]] void fail_expected(Str what) const;
   // `message` at the next token, or "unexpected end of input, <message>".
-  [[noreturn]] void fail_here(std::string_view message) const;
-  [[noreturn]] void fail_at(std::uint32_t index, std::string message) const;
-  [[noreturn]] void fail_span(SpanId start, SpanId end, std::string message) const;
+  [[noreturn]] void fail_here(Str message) const;
+  [[noreturn]] void fail_at(std::uint32_t index, Str message) const;
+  [[noreturn]] void fail_span(SpanId start, SpanId end, Str message) const;
 
  private:
   std::uint32_t skip_invisible(std::uint32_t at) const;

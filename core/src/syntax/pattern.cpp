@@ -21,7 +21,7 @@ namespace tarnel::syntax {
 
 namespace {
 
-bool is_range_op(std::string_view op) { return op == ".." || op == "..=" || op == "..."; }
+bool is_range_op(Str op) { return op == ".." || op == "..=" || op == "..."; }
 
 class PatParser {
  public:
@@ -32,7 +32,7 @@ class PatParser {
   Pat top() {
     std::uint32_t begin = in_.peek_index();
     bool leading = false;
-    std::string_view op = in_.peek_op();
+    Str op = in_.peek_op();
     if (op == "|") {
       in_.advance();
       leading = true;
@@ -133,17 +133,21 @@ class PatParser {
   }
 
   // range: range_end? ('..' | '..=' | '...') range_end?
-  // Called with the operator next; `lo` is the start already read.
-  Pat range(std::uint32_t begin, std::optional<Expr> lo) {
+  // Called with the operator next; `lo` is the start already read, or null.
+  Pat range(std::uint32_t begin, const Expr* lo) {
     std::uint32_t op_index = in_.peek_index();
-    std::string_view op = in_.peek_op();
+    Str op = in_.peek_op();
     in_.advance(op.size());
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
-    p.lo = std::move(lo);
+    if (lo != nullptr) {
+      p.lo = *lo;
+      p.has_lo = true;
+    }
     if (range_end_follows()) {
       p.hi = range_end();
+      p.has_hi = true;
     } else if (op != "..") {
       in_.fail_at(op_index, "inclusive range with no end");
     }
@@ -158,18 +162,19 @@ class PatParser {
       std::uint32_t open = in_.peek_raw_index();
       if (allow_range && is_range_op(in_.op_at(raw->partner + 1))) {
         in_.advance_raw();
-        return range(open, group_expr(in_, open, nesting_));
+        Expr lo = group_expr(in_, open, nesting_);
+        return range(open, &lo);
       }
     }
     const Token& t = *in_.peek();
-    std::string_view op = in_.peek_op();
+    Str op = in_.peek_op();
     if (is_range_op(op)) {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
       if (op == ".." && !followed_by_range_end(2)) {
         in_.advance(2);
         return shell(PatKind::Rest, begin);
       }
-      return range(begin, std::nullopt);
+      return range(begin, nullptr);
     }
     if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") || t.is_punct('-')) {
       return literal(begin, allow_range);
@@ -196,7 +201,8 @@ class PatParser {
       if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
       in_.advance();
       if (allow_range && is_range_op(in_.peek_op())) {
-        return range(begin, Expr{ExprKind::BlockLike, begin, in_.position()});
+        Expr lo{ExprKind::BlockLike, begin, in_.position()};
+        return range(begin, &lo);
       }
       return shell(PatKind::ConstBlock, begin);
     }
@@ -228,7 +234,7 @@ class PatParser {
     if (allow_range && is_range_op(in_.peek_op())) {
       Expr lo{ExprKind::Plain, begin, in_.position()};
       if (!negative) lo.literal = literal;
-      return range(begin, lo);
+      return range(begin, &lo);
     }
     Pat p = shell(PatKind::Literal, begin);
     p.literal = literal;
@@ -278,7 +284,8 @@ class PatParser {
     }
     if (skip_macro_args(in_)) return shell(PatKind::Macro, begin);
     if (allow_range && is_range_op(in_.peek_op())) {
-      return range(begin, Expr{ExprKind::Plain, begin, in_.position()});
+      Expr lo{ExprKind::Plain, begin, in_.position()};
+      return range(begin, &lo);
     }
     if (shape.is_single_ident() && is_plain_ident(in_.token(first))) {
       Pat p;
@@ -367,7 +374,7 @@ Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting) {
   return PatParser(in, nesting).no_top_alt(/*allow_range=*/true);
 }
 
-const char* pat_kind_name(PatKind kind) {
+Str pat_kind_name(PatKind kind) {
   switch (kind) {
     case PatKind::Ident: return "Ident";
     case PatKind::Literal: return "Literal";

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
+#include "base/vec.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/nesting.hpp"
 #include "syntax/parse_stream.hpp"
@@ -48,11 +47,13 @@ struct Pat {
   bool negative = false;
 
   // Range: its ends, each an expression, either may be absent.
-  std::optional<Expr> lo;
-  std::optional<Expr> hi;
+  Expr lo;
+  Expr hi;
+  bool has_lo = false;
+  bool has_hi = false;
 
   // Or: the alternatives in source order (one when written `| p`).
-  std::vector<Pat> alternatives;
+  Vec<Pat> alternatives;
 };
 
 // pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*, where a `|` continues
@@ -64,6 +65,6 @@ Pat parse_pattern(ParseStream& in, Nesting& nesting);
 Pat parse_pattern_no_top_alt(ParseStream& in, Nesting& nesting);
 
 // The kind's name, as messages that show a pattern name it.
-const char* pat_kind_name(PatKind kind);
+Str pat_kind_name(PatKind kind);
 
 }  // namespace tarnel::syntax

@@ -8,12 +8,12 @@ namespace tarnel::syntax {
 namespace {
 
 // Longest first, so the greedy choice is the first match.
-constexpr std::string_view glued_tokens[] = {
+constexpr Str glued_tokens[] = {
     "<<=", ">>=", "...", "..=", "::", "->", "<-", "=>", "==", "!=", "<=", ">=", "&&",
     "||",  "+=",  "-=",  "*=",  "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..",
 };
 
-bool chars_at(const TokenList& tokens, std::uint32_t at, std::uint32_t end, std::string_view chars) {
+bool chars_at(const TokenList& tokens, std::uint32_t at, std::uint32_t end, Str chars) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     std::uint32_t index = at + static_cast<std::uint32_t>(i);
     if (index >= end) return false;
@@ -26,11 +26,11 @@ bool chars_at(const TokenList& tokens, std::uint32_t at, std::uint32_t end, std:
 
 }  // namespace
 
-std::string_view glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
+Str glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
   const Token& first = tokens[at];
   if (first.kind != TokenKind::Punct) return {};
   if (!first.joint) return first.text;
-  for (std::string_view candidate : glued_tokens) {
+  for (Str candidate : glued_tokens) {
     if (candidate[0] == first.text[0] && chars_at(tokens, at, end, candidate)) return candidate;
   }
   return first.text;

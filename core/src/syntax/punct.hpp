@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "base/str.hpp"
 #include "base/token.hpp"
 
 namespace tarnel::syntax {
@@ -14,6 +14,6 @@ namespace tarnel::syntax {
 // further than `end`: the longest known operator whose characters are
 // consecutive Punct records, each but the last joint. Empty when the token
 // is not a Punct. Precondition: at < end.
-std::string_view glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end);
+Str glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end);
 
 }  // namespace tarnel::syntax

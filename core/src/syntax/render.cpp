@@ -1,10 +1,13 @@
 #include "syntax/render.hpp"
 
+#include "base/str.hpp"
+#include "base/text.hpp"
+
 namespace tarnel::syntax {
 
 namespace {
 
-std::string_view open_text(Delimiter d) {
+Str open_text(Delimiter d) {
   switch (d) {
     case Delimiter::Parenthesis: return "(";
     case Delimiter::Brace: return "{";
@@ -14,7 +17,7 @@ std::string_view open_text(Delimiter d) {
   return "";
 }
 
-std::string_view close_text(Delimiter d) {
+Str close_text(Delimiter d) {
   switch (d) {
     case Delimiter::Parenthesis: return ")";
     case Delimiter::Brace: return "}";
@@ -29,8 +32,8 @@ bool is_invisible(const Token& t) {
 }
 
 // The operator a run of joint punctuation starting at `at` spells.
-std::string run_text(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
-  std::string run;
+Text run_text(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
+  Text run;
   for (; at < end && tokens[at].kind == TokenKind::Punct; ++at) {
     run += tokens[at].text;
     if (!tokens[at].joint) break;
@@ -39,14 +42,12 @@ std::string run_text(const TokenList& tokens, std::uint32_t at, std::uint32_t en
 }
 
 // Paths, field accesses and ranges read best without spaces: `a::b`, `x.0`, `b'a'..=b'z'`.
-bool is_tight_operator(std::string_view run) {
-  return run == "::" || run == "." || run == ".." || run == "..=" || run == "...";
-}
+bool is_tight_operator(Str run) { return run == "::" || run == "." || run == ".." || run == "..=" || run == "..."; }
 
 }  // namespace
 
-std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end) {
-  std::string out;
+Text render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end) {
+  Text out;
   bool glue = true;       // no space before the next token
   bool in_tight = false;  // inside a tight operator's run
   const Token* previous = nullptr;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "base/text.hpp"
 #include "base/token.hpp"
 
 namespace tarnel::syntax {
@@ -11,6 +11,6 @@ namespace tarnel::syntax {
 // Tokens of [begin, end) separated by single spaces, except after joint
 // punctuation, inside delimiters and before `,` or `;`. Invisible group
 // delimiters are left out.
-std::string render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end);
+Text render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t end);
 
 }  // namespace tarnel::syntax

@@ -2,7 +2,7 @@
 # them side by side for a given time. Source it; do not run it.
 # Usage: fuzz_run SECONDS TARGET...
 
-fuzz_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+fuzz_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 fuzz_build="$fuzz_root/core/build/fuzz"
 
 fuzz_build_targets() {

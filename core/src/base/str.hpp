@@ -1,0 +1,79 @@
+// A view of bytes owned elsewhere: the texts of tokens, messages and
+// keywords. The core's interfaces take and return these instead of the
+// standard strings, whose headers cost every source more to compile than the
+// code that uses them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "base/inline.hpp"
+
+namespace tarnel {
+
+class Str {
+ public:
+  constexpr Str() = default;
+  TARNEL_INLINE constexpr Str(const char* data, std::size_t size) : data_(data), size_(size) {}
+  // A string literal, without its terminator.
+  template <std::size_t N>
+  constexpr Str(const char (&literal)[N]) : data_(literal), size_(N - 1) {}
+  // Any contiguous text that offers data() and size(), such as a standard
+  // string in the core's tests and tools.
+  template <class Text>
+  requires requires(const Text& text) {
+    text.data();
+    text.size();
+  }
+  constexpr Str(const Text& text) : data_(text.data()), size_(text.size()) {}
+  // A NUL-terminated text of unknown length.
+  static Str of_c_string(const char* text) { return Str(text, std::strlen(text)); }
+
+  TARNEL_INLINE constexpr const char* data() const { return data_; }
+  TARNEL_INLINE constexpr std::size_t size() const { return size_; }
+  TARNEL_INLINE constexpr bool empty() const { return size_ == 0; }
+  TARNEL_INLINE constexpr char operator[](std::size_t i) const { return data_[i]; }
+  TARNEL_INLINE constexpr char front() const { return data_[0]; }
+  TARNEL_INLINE constexpr char back() const { return data_[size_ - 1]; }
+  TARNEL_INLINE constexpr const char* begin() const { return data_; }
+  TARNEL_INLINE constexpr const char* end() const { return data_ + size_; }
+
+  // Bytes [from, from + count), clipped to the view.
+  TARNEL_INLINE constexpr Str substr(std::size_t from, std::size_t count = SIZE_MAX) const {
+    if (from > size_) from = size_;
+    if (count > size_ - from) count = size_ - from;
+    return Str(data_ + from, count);
+  }
+  TARNEL_INLINE bool starts_with(Str prefix) const {
+    return prefix.size_ <= size_ && std::memcmp(data_, prefix.data_, prefix.size_) == 0;
+  }
+  TARNEL_INLINE bool ends_with(Str suffix) const {
+    return suffix.size_ <= size_ && std::memcmp(data_ + size_ - suffix.size_, suffix.data_, suffix.size_) == 0;
+  }
+
+  static constexpr std::size_t npos = SIZE_MAX;
+  // The first or last index of `c`, or npos.
+  std::size_t find(char c, std::size_t from = 0) const {
+    for (std::size_t i = from; i < size_; ++i) {
+      if (data_[i] == c) return i;
+    }
+    return npos;
+  }
+  std::size_t rfind(char c) const {
+    for (std::size_t i = size_; i-- > 0;) {
+      if (data_[i] == c) return i;
+    }
+    return npos;
+  }
+
+  TARNEL_INLINE friend bool operator==(Str a, Str b) {
+    return a.size_ == b.size_ && std::memcmp(a.data_, b.data_, a.size_) == 0;
+  }
+
+ private:
+  const char* data_ = "";
+  std::size_t size_ = 0;
+};
+
+}  // namespace tarnel

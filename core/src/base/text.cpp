@@ -1,0 +1,33 @@
+#include "base/text.hpp"
+
+namespace tarnel {
+
+Text& Text::append_decimal(std::uint64_t value) {
+  char digits[20];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  char reversed[20];
+  for (std::size_t i = 0; i < count; ++i) reversed[i] = digits[count - 1 - i];
+  return append(Str(reversed, count));
+}
+
+Text& Text::append_utf8(std::uint32_t code_point) {
+  if (code_point < 0x80) return push_back(static_cast<char>(code_point));
+  if (code_point < 0x800) {
+    push_back(static_cast<char>(0xc0 | (code_point >> 6)));
+  } else {
+    if (code_point < 0x10000) {
+      push_back(static_cast<char>(0xe0 | (code_point >> 12)));
+    } else {
+      push_back(static_cast<char>(0xf0 | (code_point >> 18)));
+      push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3f)));
+    }
+    push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3f)));
+  }
+  return push_back(static_cast<char>(0x80 | (code_point & 0x3f)));
+}
+
+}  // namespace tarnel

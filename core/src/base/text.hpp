@@ -1,0 +1,63 @@
+// An owned, growable text: messages, decoded literal values, the reply's
+// text blob. Bytes, not characters; no terminator.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/inline.hpp"
+#include "base/str.hpp"
+#include "base/vec.hpp"
+
+namespace tarnel {
+
+class Text {
+ public:
+  Text() = default;
+  Text(Str text) { append(text); }
+  Text(const Text& other) : Text(other.view()) {}
+  Text(Text&& other) noexcept = default;
+  Text& operator=(const Text& other) {
+    if (this != &other) {
+      clear();
+      append(other);
+    }
+    return *this;
+  }
+  Text& operator=(Text&& other) noexcept = default;
+  template <std::size_t N>
+  Text(const char (&literal)[N]) : Text(Str(literal)) {}
+
+  TARNEL_INLINE Str view() const { return Str(bytes_.data(), bytes_.size()); }
+  TARNEL_INLINE operator Str() const { return view(); }
+  TARNEL_INLINE const char* data() const { return bytes_.data(); }
+  TARNEL_INLINE std::size_t size() const { return bytes_.size(); }
+  TARNEL_INLINE bool empty() const { return bytes_.empty(); }
+  void reserve(std::size_t size) { bytes_.reserve(size); }
+  void clear() { bytes_.clear(); }
+
+  TARNEL_INLINE Text& append(Str text) {
+    bytes_.append(text.data(), text.size());
+    return *this;
+  }
+  TARNEL_INLINE Text& push_back(char c) {
+    bytes_.push_back(c);
+    return *this;
+  }
+  Text& operator+=(Str text) { return append(text); }
+  Text& operator+=(char c) { return push_back(c); }
+  // The decimal digits of `value`.
+  Text& append_decimal(std::uint64_t value);
+  // `code_point` encoded as UTF-8. Precondition: a Unicode scalar value.
+  Text& append_utf8(std::uint32_t code_point);
+
+ private:
+  Vec<char> bytes_;
+};
+
+inline Text operator+(Text a, Str b) {
+  a.append(b);
+  return a;
+}
+
+}  // namespace tarnel
