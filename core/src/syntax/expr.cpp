@@ -450,10 +450,9 @@ class ExprParser {
     expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
     skip_path(in_, PathStyle::Expr, nesting_);
     if (skip_macro_args(in_)) {
-      if (body_start && arm_body_ && in_.token(in_.position() - 1).kind == TokenKind::Close &&
-          in_.token(in_.position() - 1).delimiter == Delimiter::Brace) {
-        braced_macro_end_ = in_.position();
-      }
+      // The last token read closes the call's group.
+      bool braced = in_.token(in_.position() - 1).delimiter == Delimiter::Brace;
+      if (body_start && arm_body_ && braced) braced_macro_end_ = in_.position();
     } else if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
     }
