@@ -176,12 +176,12 @@ fn each_message_in_the_table_is_one_the_compiler_prints() {
     }
     let mut unprinted = Vec::new();
     for (text, _, printed) in MESSAGES {
-        let output = match printed {
-            Fixture => fixtures.clone(),
-            Compiling(source) => compiler_output(source),
+        let printed = match printed {
+            Fixture => fixtures.contains(text),
+            Compiling(source) => compiler_output(source).contains(text),
             AwaitingFixture => continue,
         };
-        if !output.contains(text) {
+        if !printed {
             unprinted.push(*text);
         }
     }
@@ -295,8 +295,8 @@ fn built_library() -> PathBuf {
 /// A rendered page's visible text as find-in-page sees it, with the
 /// heading each stretch of it stands under.
 struct Page {
-    /// Lowercased, as the browser's find ignores case; blocks end in `\n`,
-    /// which a found text never spans.
+    /// Folded as the browser's find compares it; blocks end in `\n`, which
+    /// a found text never spans.
     text: String,
     /// Where each heading's section begins in `text`, in order.
     sections: Vec<(usize, String)>,
@@ -357,7 +357,7 @@ impl Page {
             if c == ' ' && self.text.ends_with([' ', '\n']) {
                 continue;
             }
-            self.text.extend(c.to_lowercase());
+            self.text.extend(folded(c));
         }
     }
 
@@ -365,8 +365,18 @@ impl Page {
     /// lies (its heading included), or `None` when the page does not hold
     /// it.
     fn first_section_holding(&self, needle: &str) -> Option<&str> {
-        let at = self.text.find(&needle.to_lowercase())?;
+        let at = self.text.find(&needle.chars().flat_map(folded).collect::<String>())?;
         self.sections.iter().rev().find(|(start, _)| *start <= at).map(|(_, title)| title.as_str())
+    }
+}
+
+/// A character as the browser's find compares it: case ignored, and the
+/// typographic quotes that rustdoc puts in prose taken as the plain ones.
+fn folded(c: char) -> impl Iterator<Item = char> {
+    match c {
+        '‘' | '’' => '\''.to_lowercase(),
+        '“' | '”' => '"'.to_lowercase(),
+        _ => c.to_lowercase(),
     }
 }
 
