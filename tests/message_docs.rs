@@ -453,8 +453,9 @@ fn spaced(text: &str) -> String {
 }
 
 /// The texts of one C++ source's refusals and parse errors: the string
-/// literals of every statement that throws `Refusal` or `ParseError` or
-/// calls a `fail_*` function, up to its semicolon. Each piece of a message
+/// literals of every statement that throws `Refusal` or `ParseError`
+/// (directly or through `throw_refusal` and `throw_parse_error`) or calls a
+/// `fail_*` function, up to its semicolon. Each piece of a message
 /// built from pieces counts alone; `fail_expected` prefixes its argument.
 fn raised_texts(source: &str) -> Vec<String> {
     let mut texts = Vec::new();
@@ -480,11 +481,12 @@ fn raised_texts(source: &str) -> Vec<String> {
     texts
 }
 
-/// Where `code` names `Refusal{`, `ParseError{` or a call of a `fail_*`
-/// function.
+/// Where `code` names `Refusal{`, `ParseError{`, `throw_refusal(`,
+/// `throw_parse_error(` or a call of a `fail_*` function.
 fn raise_sites(code: &str) -> Vec<usize> {
+    let markers = ["Refusal{", "ParseError{", "throw_refusal(", "throw_parse_error("];
     let mut sites: Vec<usize> =
-        ["Refusal{", "ParseError{"].iter().flat_map(|marker| code.match_indices(marker)).map(|(at, _)| at).collect();
+        markers.iter().flat_map(|marker| code.match_indices(marker)).map(|(at, _)| at).collect();
     for (at, _) in code.match_indices("fail_") {
         let starts_a_name = code[..at].chars().last().map_or(true, |c| !(c.is_alphanumeric() || c == '_'));
         let name_end = code[at..].find(|c: char| !(c.is_alphanumeric() || c == '_')).map(|n| at + n);
