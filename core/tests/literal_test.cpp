@@ -10,6 +10,7 @@ namespace {
 using tarnel::syntax::byte_value;
 using tarnel::syntax::literal_kind;
 using tarnel::syntax::LiteralKind;
+using tarnel::syntax::quoted_suffix;
 using tarnel::syntax::string_value;
 
 TEST(Literal, Kinds) {
@@ -102,6 +103,19 @@ TEST(Literal, ByteValues) {
     auto v = byte_value(c.text);
     EXPECT_EQ(v ? std::optional<unsigned>(*v) : std::nullopt, c.value) << c.text;
   }
+}
+
+TEST(Literal, QuotedSuffixes) {
+  struct Case {
+    const char* text;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"b'a'u8", "u8"},    {R"(b'\''i32)", "i32"}, {"b'a'", ""},        {R"("a"xyz)", "xyz"},
+      {R"("a\"b")", ""},   {R"(r"a"b)", "b"},      {R"(r#"a"#b)", "b"}, {R"(r##"a"#"##)", ""},
+      {R"(b"a"_x)", "_x"}, {R"('"'c)", "c"},       {"1u8", ""},         {"1.5f32", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quoted_suffix(c.text), c.suffix) << c.text;
 }
 
 }  // namespace

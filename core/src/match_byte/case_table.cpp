@@ -64,6 +64,9 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
 
 std::uint8_t get_byte_from_lit(const Token& literal) {
   if (literal.kind == TokenKind::Literal && syntax::literal_kind(literal.text) == syntax::LiteralKind::Byte) {
+    if (!syntax::quoted_suffix(literal.text).empty()) {
+      throw ParseError{"suffixes on byte literals are invalid", literal.span, literal.span};
+    }
     if (auto byte = syntax::byte_value(literal.text)) return *byte;
     throw ParseError{"invalid byte literal", literal.span, literal.span};
   }

@@ -24,6 +24,12 @@ class ExprCopy {
   // parentheses.
   void expr(const syntax::Expr& e, TokenSink& out) const;
 
+  // The byte expression as the only argument of a call. A block keeps its
+  // braces with the call site's hygiene, as a block body does: the lint on
+  // braces around an argument must not blame the user for braces a plain
+  // `match` takes as they are.
+  void operand(const syntax::Expr& e, TokenSink& out) const;
+
   // An arm body as the contents of the generated arm's braces. A block body
   // keeps its braces, which take the call site's hygiene: the lints see the
   // expansion's pair around them, not a pair the user wrote in vain. A body

@@ -169,6 +169,20 @@ std::optional<std::string> string_value(std::string_view text) {
   }
 }
 
+std::string_view quoted_suffix(std::string_view text) {
+  switch (literal_kind(text)) {
+    case LiteralKind::Integer:
+    case LiteralKind::Float:
+    case LiteralKind::Unknown: return {};
+    default: break;
+  }
+  // A suffix is an identifier, so it holds no quote and no `#`.
+  std::size_t close = text.find_last_of("'\"");
+  if (close == std::string_view::npos) return {};
+  std::size_t end = text.find_first_not_of('#', close + 1);
+  return end == std::string_view::npos ? std::string_view{} : text.substr(end);
+}
+
 std::optional<std::uint8_t> byte_value(std::string_view text) {
   if (literal_kind(text) != LiteralKind::Byte) return std::nullopt;
   auto body = quoted_body(text.substr(1), '\'');
