@@ -92,9 +92,9 @@ TEST(Expansion, DiscriminantAndBodies) {
 TEST(Expansion, CopiedMarkersAndBracesKeepTheirPlace) {
   // `mut` is the user's own token, so an unused one draws the lint at it.
   EXPECT_NE(expand("c, mut y => 0", true).find("let@cs mut@1:4 y@1:8 :@cs"), std::string::npos);
-  // A block byte expression keeps its braces with the call site's hygiene,
-  // as a block body does; what is inside keeps its own.
-  EXPECT_NE(expand("{ c }, _ => 1", true).find("__Byte@cs (@cs {@1:1/cs c@1:3 } )"), std::string::npos)
+  // A block byte expression goes in parentheses of the expansion's own and
+  // keeps its braces as they are, the user's edition with them.
+  EXPECT_NE(expand("{ c }, _ => 1", true).find("__Byte@cs (@cs (@cs {@1:1 c@1:3 } ) )"), std::string::npos)
       << expand("{ c }, _ => 1", true);
   EXPECT_NE(expand("{ c }.min(9), _ => 1", true).find("__Byte@cs (@cs {@1:1 c@1:3 } .@1:6"), std::string::npos)
       << expand("{ c }.min(9), _ => 1", true);
