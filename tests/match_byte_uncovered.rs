@@ -39,10 +39,8 @@ fn runs(claimed: &[bool; 256], want: bool) -> Vec<(u8, u8)> {
 /// the arms themselves do not spell bytes the way the message must.
 fn arm_pattern(runs: &[(u8, u8)]) -> String {
     let hex = |b: u8| format!("b'\\x{b:02x}'");
-    let alternatives: Vec<String> = runs
-        .iter()
-        .map(|&(lo, hi)| if lo == hi { hex(lo) } else { format!("{}..={}", hex(lo), hex(hi)) })
-        .collect();
+    let alternatives: Vec<String> =
+        runs.iter().map(|&(lo, hi)| if lo == hi { hex(lo) } else { format!("{}..={}", hex(lo), hex(hi)) }).collect();
     alternatives.join(" | ")
 }
 
