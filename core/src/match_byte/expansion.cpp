@@ -2,7 +2,7 @@
 // variant identifier (located at its arm's first token, so the compiler
 // points at the arm, but with the call site's hygiene, so that the lints do
 // not take a variant no byte selects for the user's own dead code) and the
-// binding identifier (copied with its own span).
+// binding identifier and its `mut` (copied with their own spans).
 // The table of 256 paths is handed to the host as one source run, lexed in a
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
