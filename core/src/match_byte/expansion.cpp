@@ -2,7 +2,7 @@
 // variant identifier (located at its arm's first token, so the compiler
 // points at the arm, but with the call site's hygiene, so that the lints do
 // not take a variant no byte selects for the user's own dead code) and the
-// binding identifier (copied with its own span).
+// binding identifier and its `mut` (copied with their own spans).
 // The table of 256 paths is handed to the host as one source run, lexed in a
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
@@ -11,6 +11,7 @@
 #include "base/vec.hpp"
 #include "match_byte/case_table.hpp"
 #include "match_byte/expr_copy.hpp"
+#include "match_byte/uncovered.hpp"
 
 namespace tarnel::match_byte {
 
@@ -39,6 +40,26 @@ Text cases_declaration(const CaseTable& table) {
   return text;
 }
 
+// `mut x` keeps its marker, copied with its own span, so that a body may
+// assign to the byte and an unused `mut` draws the lint a plain `match`
+// draws, at the user's token. `ref mut x` binds the byte itself here, so it
+// keeps no marker, as `ref x` does not.
+void copy_mut_marker(std::uint32_t binding, const TokenList& tokens, TokenSink& out) {
+  // The token before `i`, past the delimiters of invisible groups.
+  auto before = [&tokens](std::uint32_t i) {
+    auto invisible = [](const Token& t) {
+      return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
+    };
+    while (i > 0 && invisible(tokens[i - 1])) --i;
+    return i > 0 ? i - 1 : syntax::npos;
+  };
+  std::uint32_t marker = before(binding);
+  if (marker == syntax::npos || !tokens[marker].is_ident("mut")) return;
+  std::uint32_t by_ref = before(marker);
+  if (by_ref != syntax::npos && tokens[by_ref].is_ident("ref")) return;
+  out.copy(marker);
+}
+
 }  // namespace
 
 void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
@@ -59,6 +80,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   // About a dozen records and forty bytes of text per arm, besides the copied tokens.
   out.reserve(tokens.size() + 16 * input.arms.size() + 32, 48 * input.arms.size() + 4096);
   out.open(Delimiter::Brace);
+  emit_uncovered_error(table, out);
 
   out.ident("enum");
   out.ident("Case");
@@ -83,6 +105,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   const ExprCopy copy(tokens, input.grouped);
   if (binding != no_binding) {
     out.ident("let");
+    copy_mut_marker(binding, tokens, out);
     out.copy(binding);
     out.punct(':');
     out.ident("u8");
@@ -101,7 +124,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   } else {
     out.ident("__Byte");
     out.open(Delimiter::Parenthesis);
-    copy.expr(input.discriminant, out);
+    copy.operand(input.discriminant, out);
     out.close();
     out.source(".0");
   }
