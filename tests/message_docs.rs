@@ -26,12 +26,9 @@ enum Printed {
     /// The compiler's full output for this source, which holds the span
     /// labels that the fixtures' expected files leave out.
     Compiling(&'static str),
-    /// A text the core prints with the uncovered-bytes and suffix errors,
-    /// whose fixtures come with that work.
-    AwaitingFixture,
 }
 
-use Printed::{AwaitingFixture, Compiling, Fixture};
+use Printed::{Compiling, Fixture};
 
 const NOT_A_BYTE: &str = "pub fn reference(bytes: &[u8]) -> u32 {
     bytes.iter().map(|b| tarnel_macros::match_byte! { b, b'a' => 1, _ => 0 }).sum()
@@ -101,7 +98,7 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
     ("range `b'z'..=b'a'` has its start above its end", "range `b'z'..=b'a'` has its start above its end", Fixture),
     ("match_byte doesn't support `@` sub-patterns", "match_byte doesn't support `@` sub-patterns", Fixture),
     ("invalid byte literal", "invalid byte literal", Fixture),
-    ("suffixes on byte literals are invalid", "suffixes on byte literals are invalid", AwaitingFixture),
+    ("suffixes on byte literals are invalid", "suffixes on byte literals are invalid", Fixture),
     (
         "groups nested more than 256 deep",
         "groups nested more than 256 deep, recursion limit reached while parsing",
@@ -122,8 +119,8 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
         "The byte expression is not a u8",
         Fixture,
     ),
-    ("non-exhaustive patterns:", "Bytes no arm covers", AwaitingFixture),
-    ("not covered; add the bytes to an arm, or end with `_ => ...`", "Bytes no arm covers", AwaitingFixture),
+    ("non-exhaustive patterns:", "Bytes no arm covers", Fixture),
+    ("not covered; add the bytes to an arm, or end with `_ => ...`", "Bytes no arm covers", Fixture),
     ("no variant or associated item named `Case0` found for enum `", "Bytes no arm covers", Fixture),
     ("` in the current scope", "Bytes no arm covers", Fixture),
     ("there is a variant with a similar name", "Bytes no arm covers", Fixture),
@@ -147,7 +144,7 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
     ("expected string literal", "expected string literal", Fixture),
     ("must be ASCII-lowercase", "must be ASCII-lowercase", Fixture),
     ("invalid string literal", "invalid string literal", Fixture),
-    ("suffixes on string literals are invalid", "suffixes on string literals are invalid", AwaitingFixture),
+    ("suffixes on string literals are invalid", "suffixes on string literals are invalid", Fixture),
     ("too many leading `super` keywords", "too many leading `super` keywords", Fixture),
     ("constant `MAX_LENGTH` is private", "constant `MAX_LENGTH` is private", Fixture),
 ];
@@ -179,7 +176,6 @@ fn each_message_in_the_table_is_one_the_compiler_prints() {
         let printed = match printed {
             Fixture => fixtures.contains(text),
             Compiling(source) => compiler_output(source).contains(text),
-            AwaitingFixture => continue,
         };
         if !printed {
             unprinted.push(*text);
