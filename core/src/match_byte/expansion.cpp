@@ -7,6 +7,8 @@
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
 
+#include <cstring>
+
 #include "base/text.hpp"
 #include "base/vec.hpp"
 #include "match_byte/case_table.hpp"
@@ -17,11 +19,21 @@ namespace tarnel::match_byte {
 
 namespace {
 
-Text variant_name(std::uint32_t case_number) {
-  Text name = "Case";
-  name.append_decimal(case_number);
-  return name;
-}
+// `Case` and the case number: a variant's name, made without allocating.
+class VariantName {
+ public:
+  explicit VariantName(std::uint32_t case_number) {
+    Str digits = Decimal(case_number).view();
+    std::memcpy(text_, "Case", 4);
+    std::memcpy(text_ + 4, digits.data(), digits.size());
+    size_ = 4 + digits.size();
+  }
+  Str view() const { return Str(text_, size_); }
+
+ private:
+  char text_[24];
+  std::size_t size_;
+};
 
 Text cases_declaration(const CaseTable& table) {
   Text text = "static __CASES: [Case; 256] = [";
@@ -66,14 +78,11 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   CaseTable table{};
   Binding binding = no_binding;
   Vec<SpanId> variant_spans;
-  Vec<Text> variant_names;
   variant_spans.reserve(input.arms.size());
-  variant_names.reserve(input.arms.size());
   std::uint32_t case_number = 0;
   for (const syntax::Arm& arm : input.arms) {
     ++case_number;
     variant_spans.push_back(tokens[arm.pat.begin].span);
-    variant_names.push_back(variant_name(case_number));
     parse_pat_to_table(arm.pat, case_number, binding, table, tokens);
   }
 
@@ -87,7 +96,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.open(Delimiter::Brace);
   for (std::uint32_t n = 1; n <= case_number; ++n) {
     if (n > 1) out.punct(',');
-    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
+    out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.punct('=');
     out.integer(n, Suffix::Isize);
   }
@@ -138,7 +147,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     if (n > 1) out.punct(',');
     out.ident("Case");
     out.puncts("::");
-    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
+    out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.puncts("=>");
     out.open(Delimiter::Brace);
     copy.body(arm.body, out);
