@@ -300,6 +300,33 @@ const CASES: &[Case] = &[
                b'a' => { let _n = super::Noisy(0); super::log(\"a \"); 1 } \
                _ => DISPATCH(super::Noisy(b).0 & 0x0f; b'\\x00'..=b'\\x07' => { super::log(\"low \"); 2 }, _ => 3))",
     },
+    // A block as the byte expression, with and without a binding: its
+    // temporaries live as the scrutinee's do, in every edition.
+    Case { name: "block_discriminant", ty: "i32", items: "", body: "DISPATCH({ b }; b'a' => 1, _ => 2)" },
+    Case { name: "block_discriminant_bound", ty: "u32", items: "", body: "DISPATCH({ b }; b'a' => 1, x => u32::from(x))" },
+    Case {
+        name: "block_discriminant_with_statements",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH({ let c = b ^ 1; c }; b'a' => 1, _ => 2)",
+    },
+    Case { name: "block_discriminant_then_method", ty: "i32", items: "", body: "DISPATCH({ b }.min(9); b'\\x05' => 1, _ => 2)" },
+    Case {
+        name: "block_discriminant_temporary",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH({ super::Noisy(b).0 }; b'a' => 1, _ => { super::log(\"body \"); 2 })",
+    },
+    Case { name: "unsafe_block_discriminant", ty: "i32", items: "", body: "DISPATCH(unsafe { b }; b'a' => 1, _ => 2)" },
+    // A `mut` binding may be assigned to; one nothing assigns to draws
+    // `unused_mut`, in both forms alike.
+    Case {
+        name: "mut_binding_assigned",
+        ty: "u32",
+        items: "",
+        body: "DISPATCH(b; b'a' => 1, mut x => { x = x.wrapping_add(1); u32::from(x) })",
+    },
+    Case { name: "mut_binding_unused", ty: "u32", items: "", body: "DISPATCH(b; b'a' => 1, mut x => u32::from(x))" },
     // Shapes that must keep working.
     Case {
         name: "block_bodies",
@@ -366,12 +393,19 @@ fn main() {
     let mut same = true;
 "#;
 
-/// The crate holding `prelude` and every case in both forms, and the lines
-/// of the `match_byte!` forms (whose warnings are ours).
-fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (String, Vec<std::ops::Range<usize>>) {
+/// The line ranges of one case's two forms in the generated crate.
+struct Lines {
+    plain: std::ops::Range<usize>,
+    dispatched: std::ops::Range<usize>,
+}
+
+/// The crate holding `prelude` and every case in both forms, and where each
+/// case's forms stand in it.
+fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (String, Vec<Lines>) {
     let mut source = format!("extern crate tarnel_macros;\n\n{prelude}\n\n");
-    let mut ours = Vec::new();
+    let mut lines = Vec::new();
     for (index, (name, ty, items, body)) in cases.iter().enumerate() {
+        let mut ranges = Vec::new();
         for form in [Form::Plain, Form::Dispatched] {
             let first = source.lines().count() + 1;
             let module = if form == Form::Plain { "plain" } else { "dispatched" };
@@ -382,10 +416,10 @@ fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (Str
                 render(body, form)
             )
             .unwrap();
-            if form == Form::Dispatched {
-                ours.push(first..source.lines().count() + 1);
-            }
+            ranges.push(first..source.lines().count() + 1);
         }
+        let dispatched = ranges.pop().unwrap();
+        lines.push(Lines { plain: ranges.pop().unwrap(), dispatched });
     }
     source.push_str(HARNESS);
     for (index, (name, ..)) in cases.iter().enumerate() {
@@ -397,32 +431,49 @@ fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (Str
         cases.len()
     )
     .unwrap();
-    (source, ours)
+    (source, lines)
 }
 
 /// Compiles and runs the crate of `cases`; returns what it printed. Fails on
-/// any compile error, and on any warning inside a `match_byte!` form.
+/// any compile error, and on any warning in a `match_byte!` form that the
+/// plain form of the same case does not draw too.
 fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str, String, String)]) -> String {
-    let (source, ours) = crate_source(prelude, cases);
+    let (source, lines) = crate_source(prelude, cases);
     let dir = scratch(name);
     let output = compile_in_edition(&dir, name, edition, &source, &["--crate-type", "bin", "--error-format", "short"]);
     assert_no_crash(name, &output);
     let file = dir.join(format!("{name}.rs"));
     let stderr = String::from_utf8_lossy(&output.stderr);
     assert!(output.status.success(), "{name} does not compile (source in {}):\n{stderr}", file.display());
-    let ours: Vec<&str> = stderr.lines().filter(|line| in_ranges(line, &ours)).collect();
-    assert!(ours.is_empty(), "warnings from match_byte! (source in {}):\n{}", file.display(), ours.join("\n"));
+    let diagnostics: Vec<(usize, &str)> = stderr.lines().filter_map(diagnostic).collect();
+    let in_lines = |range: &std::ops::Range<usize>| -> Vec<&str> {
+        diagnostics.iter().filter(|(line, _)| range.contains(line)).map(|&(_, message)| message).collect()
+    };
+    let mut ours = Vec::new();
+    for (case, lines) in cases.iter().zip(&lines) {
+        let plain = in_lines(&lines.plain);
+        for message in in_lines(&lines.dispatched) {
+            if !plain.contains(&message) {
+                ours.push(format!("{}: {message}", case.0));
+            }
+        }
+    }
+    assert!(ours.is_empty(), "warnings only match_byte! draws (source in {}):\n{}", file.display(), ours.join("\n"));
     let run = Command::new(dir.join(name)).output().expect("the compiled program runs");
     let printed = String::from_utf8_lossy(&run.stdout).into_owned();
     assert!(run.status.success(), "{name}: match_byte! and match disagree (source in {}):\n{printed}", file.display());
     printed
 }
 
-/// Whether a short-format diagnostic points into one of the line ranges.
-fn in_ranges(line: &str, ranges: &[std::ops::Range<usize>]) -> bool {
-    let mut parts = line.splitn(3, ':');
-    let (Some(_file), Some(number)) = (parts.next(), parts.next()) else { return false };
-    number.parse::<usize>().map_or(false, |number| ranges.iter().any(|range| range.contains(&number)))
+/// The line and the message of a short-format diagnostic.
+fn diagnostic(line: &str) -> Option<(usize, &str)> {
+    let mut parts = line.splitn(4, ':');
+    let (Some(_file), Some(number), Some(_column), Some(message)) =
+        (parts.next(), parts.next(), parts.next(), parts.next())
+    else {
+        return None;
+    };
+    Some((number.parse().ok()?, message.trim()))
 }
 
 fn table() -> Vec<(String, &'static str, String, String)> {
@@ -458,12 +509,23 @@ const FRAGMENTS: &[(&str, &[&str])] = &[
     ("$b:block", &["{ 4 }", "{ i64::from(b) * 2 }"]),
 ];
 
-const DISCRIMINANTS: &[&str] = &["$d", "$d >> 1", "$d & 0x3f", "$d.wrapping_mul(3)", "!$d", "$d ^ 0x11"];
+const DISCRIMINANTS: &[&str] = &[
+    "$d",
+    "$d >> 1",
+    "$d & 0x3f",
+    "$d.wrapping_mul(3)",
+    "!$d",
+    "$d ^ 0x11",
+    "{ $d }",
+    "{ $d }.wrapping_mul(3)",
+    "{ let c = $d; c ^ 0x11 }",
+];
 
 /// Discriminants with a temporary whose drop the log shows, which must come
 /// after the body's own entries. Only for lists without a binding, whose
 /// `let` ends the temporaries before the dispatch.
-const NOISY_DISCRIMINANTS: &[&str] = &["super::Noisy($d).0", "super::Noisy($d).0 >> 2", "!super::Noisy($d ^ 1).0"];
+const NOISY_DISCRIMINANTS: &[&str] =
+    &["super::Noisy($d).0", "super::Noisy($d).0 >> 2", "!super::Noisy($d ^ 1).0", "{ super::Noisy($d).0 }"];
 
 /// Bodies of type `i64`; `K` stands for a small constant. The block-like ones
 /// need no comma after them.
@@ -502,8 +564,39 @@ fn range_pattern(lo: u8, hi: u8) -> String {
     }
 }
 
+/// `text` with each fragment `$x` replaced by its value, for a list written
+/// without `macro_rules!`: in parentheses, as the fragment would keep it
+/// whole, unless it is a block, a type that no `<` follows, or an expression
+/// that stands alone between delimiters or separators, where parentheses
+/// would draw `unused_parens` in both forms.
+fn substitute(text: &str, values: &[(&str, &str)]) -> String {
+    let mut out = String::new();
+    let mut rest = text;
+    while let Some(at) = rest.find('$') {
+        out.push_str(&rest[..at]);
+        let name = &rest[at..at + 2];
+        let value = values
+            .iter()
+            .find(|(parameter, _)| parameter.starts_with(name))
+            .map_or_else(|| panic!("no value for {name} in {text}"), |(_, value)| *value);
+        rest = &rest[at + 2..];
+        let before = out.trim_end();
+        let alone = (before.ends_with(['(', '{', ',', ';']) || before.ends_with("=>") || before.ends_with(" ="))
+            && rest.trim_start().starts_with([')', '}', ',', ';']);
+        let bare_type = name == "$t" && !rest.trim_start().starts_with('<');
+        if alone || bare_type || name == "$b" {
+            out.push_str(value);
+        } else {
+            write!(out, "({value})").unwrap();
+        }
+    }
+    out.push_str(rest);
+    out
+}
+
 /// One generated list: a `macro_rules!` that dispatches on its fragments, and
-/// a call of it.
+/// a call of it; or, as often, the dispatch written out with the values in
+/// place, where the compiler lints the user's own tokens.
 fn random_list(rng: &mut Rng) -> (String, String) {
     let parameters: Vec<&str> = FRAGMENTS.iter().map(|(parameter, _)| *parameter).collect();
     let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| pick(rng, values)).collect();
@@ -529,24 +622,35 @@ fn random_list(rng: &mut Rng) -> (String, String) {
         write!(arms, "{} => {body}{comma}", alternatives.join(" | ")).unwrap();
     }
     let last = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
-    let bound = below(rng, 2) == 1;
-    if bound {
-        write!(arms, "x => i64::from(x) + {last}").unwrap();
-    } else {
-        write!(arms, "_ => {last}").unwrap();
+    // The last arm: `_`, a binding, a `mut` one a body assigns to, or a
+    // `mut` one nothing assigns to (which draws `unused_mut` in both forms).
+    let last_arm = below(rng, 4);
+    match last_arm {
+        0 => write!(arms, "_ => {last}"),
+        1 => write!(arms, "x => i64::from(x) + {last}"),
+        2 => write!(arms, "mut x => {{ x ^= {}; i64::from(x) + {last} }}", 1 + below(rng, 9)),
+        _ => write!(arms, "mut x => i64::from(x) + {last}"),
     }
+    .unwrap();
     let discriminant =
-        if !bound && below(rng, 2) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
-    let items =
-        format!("macro_rules! list {{ ({}) => {{ DISPATCH({discriminant}; {arms}) }} }}", parameters.join(", "));
+        if last_arm == 0 && below(rng, 2) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
+    let dispatch = format!("DISPATCH({discriminant}; {arms})");
+    if below(rng, 2) == 0 {
+        let values: Vec<(&str, &str)> = parameters.into_iter().zip(arguments).collect();
+        return (String::new(), substitute(&dispatch, &values));
+    }
+    let items = format!("macro_rules! list {{ ({}) => {{ {dispatch} }} }}", parameters.join(", "));
     (items, format!("list!({})", arguments.join(", ")))
 }
 
+/// The generated lists; `TARNEL_MEANING_SEED` and `TARNEL_MEANING_LISTS`
+/// choose others and more of them than the fixed run.
 #[test]
 fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
-    const LISTS: usize = 300;
-    let mut rng = Rng(0x6d65_616e_696e_6701);
-    let cases: Vec<(String, &str, String, String)> = (0..LISTS)
+    let from_env = |name: &str| std::env::var(name).ok().map(|value| value.parse::<u64>().expect(name));
+    let lists = from_env("TARNEL_MEANING_LISTS").map_or(300, |lists| lists as usize);
+    let mut rng = Rng(from_env("TARNEL_MEANING_SEED").unwrap_or(0x6d65_616e_696e_6701));
+    let cases: Vec<(String, &str, String, String)> = (0..lists)
         .map(|index| {
             let (items, body) = random_list(&mut rng);
             (format!("list {index}"), "i64", items, body)
@@ -555,7 +659,7 @@ fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
     let prelude = format!(
         "macro_rules! seven {{ () => {{ 7i64 }} }}\nmacro_rules! square {{ ($x:expr) => {{ $x * $x }} }}\n{ID_TT}"
     );
-    assert_eq!(compare("meaning_random", "2021", &prelude, &cases), format!("{LISTS} cases\n"));
+    assert_eq!(compare("meaning_random", "2021", &prelude, &cases), format!("{lists} cases\n"));
 }
 
 /// Inputs a plain `match` refuses: `match_byte!` refuses them with the same

@@ -143,16 +143,18 @@ fn wildcard_then_identifier_plain(b: u8) -> u32 {
     }
 }
 
-// `ref` and `mut` markers are dropped: the binding is the byte itself.
+// A `ref` marker is dropped: the binding is the byte itself. A `mut` one
+// stays, so that a body may assign to the binding.
 fn marked_identifiers(b: u8) -> u32 {
     let by_ref = match_byte! { b, b'r' => 1, ref x => 1000 + u32::from(x) };
-    let by_mut = match_byte! { b, b'm' => 1, mut x => 1000 + u32::from(x) };
+    let by_mut = match_byte! { b, b'm' => 1, mut x => { x ^= 0x20; 1000 + u32::from(x) } };
     by_ref * 10_000 + by_mut
 }
 
 fn marked_identifiers_plain(b: u8) -> u32 {
-    let one = |marker: u8| if b == marker { 1 } else { 1000 + u32::from(b) };
-    one(b'r') * 10_000 + one(b'm')
+    let by_ref = if b == b'r' { 1 } else { 1000 + u32::from(b) };
+    let by_mut = if b == b'm' { 1 } else { 1000 + u32::from(b ^ 0x20) };
+    by_ref * 10_000 + by_mut
 }
 
 // Case numbers of two digits: each of twelve arms keeps its own.

@@ -1,36 +1,423 @@
-//! The crate documentation's section on error messages against the code: it
-//! must hold every text that the core's refusals and parse errors spell out,
-//! and each message it is headed by must be one that the compiler prints in
-//! a compile-fail fixture, so that a message changed in the core or in the
-//! compiler cannot leave the documentation behind.
+//! The crate page against the compiler's messages. A user pastes a message
+//! their build printed into the browser's find on the rendered page, so each
+//! message, exactly as the compiler prints it, must be found there first in
+//! the section that explains it; and the page's source must hold every text
+//! that the core's refusals and parse errors spell out, so that a message
+//! changed in the core cannot leave the documentation behind.
 
 use std::fs;
-use std::path::Path;
+use std::path::{Path, PathBuf};
+use std::process::Command;
 
-const SECTION: &str = "# Error messages, and what to write instead";
-
-/// The messages section of the crate documentation, `//!` markers removed:
-/// from its heading to the next top-level heading outside a code block.
+/// The messages section of the crate page, as written.
 fn messages_section() -> String {
-    let lib = fs::read_to_string(root().join("src/lib.rs")).expect("src/lib.rs is readable");
-    let mut docs =
-        lib.lines().map_while(|line| line.strip_prefix("//!")).map(|line| line.strip_prefix(' ').unwrap_or(line));
-    assert!(docs.any(|line| line == SECTION), "the crate documentation has no section `{SECTION}`");
-    let mut section = String::new();
-    let mut in_code = false;
-    for line in docs {
-        in_code ^= line.starts_with("```");
-        if !in_code && line.starts_with("# ") {
-            break;
-        }
-        section += line;
-        section += "\n";
-    }
-    section
+    fs::read_to_string(root().join("src/docs/messages.md")).expect("src/docs/messages.md is readable")
 }
 
 fn root() -> &'static Path {
     Path::new(env!("CARGO_MANIFEST_DIR"))
+}
+
+/// Where a message's text comes from, so that the table cannot drift from
+/// what the compiler prints.
+enum Printed {
+    /// A compile-fail fixture's expected diagnostics, `tests/ui/*.stderr`.
+    Fixture,
+    /// The compiler's full output for this source, which holds the span
+    /// labels that the fixtures' expected files leave out.
+    Compiling(&'static str),
+}
+
+use Printed::{Compiling, Fixture};
+
+const NOT_A_BYTE: &str = "pub fn reference(bytes: &[u8]) -> u32 {
+    bytes.iter().map(|b| tarnel_macros::match_byte! { b, b'a' => 1, _ => 0 }).sum()
+}
+pub fn wide(x: u32) -> u32 { tarnel_macros::match_byte! { x, b'a' => 1, other => u32::from(other) } }
+pub fn wide_plain(x: u32) -> u32 { tarnel_macros::match_byte! { x, b'a' => 1, _ => 2 } }";
+
+const OWN_CASE: &str = "pub enum Case { Upper, Other }
+pub fn case_of(byte: u8) -> Case {
+    tarnel_macros::match_byte! { byte, b'A'..=b'Z' => Case::Upper, _ => Case::Other }
+}";
+
+const CONSTANT_NAME: &str = "const SPACE: u8 = b' ';
+pub fn is_space(byte: u8) -> bool { tarnel_macros::match_byte! { byte, SPACE => true, _ => false } }";
+
+/// Compiler texts, each as a user would paste it, and the heading of the
+/// section where the browser's find must first land. A message that repeats
+/// the user's code (a pattern, a path) is given as the fixed parts before
+/// and after it, each of which must land there.
+const MESSAGES: &[(&str, &str, Printed)] = &[
+    ("proc macro panicked", "Refusals, reported as a panic", Fixture),
+    ("Found a pattern that wasn't a byte", "Found a pattern that wasn't a byte", Fixture),
+    ("called `Option::unwrap()` on a `None` value", "called `Option::unwrap()` on a `None` value", Fixture),
+    ("internal error: entered unreachable code", "internal error: entered unreachable code", Fixture),
+    ("Unexpected pattern: Paren(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Reference(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Tuple(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: TupleStruct(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Slice(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Rest(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Path(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    (
+        "Unexpected pattern: Struct(`",
+        "Unexpected pattern: … Buggy code ?",
+        Compiling(
+            "pub struct P { x: u8 }\npub fn f(c: u8) { tarnel_macros::match_byte! { c, P { x } => (), _ => () } }",
+        ),
+    ),
+    (
+        "Unexpected pattern: Box(`",
+        "Unexpected pattern: … Buggy code ?",
+        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, box x => (), _ => () } }"),
+    ),
+    (
+        "Unexpected pattern: Macro(`",
+        "Unexpected pattern: … Buggy code ?",
+        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, m!() => (), _ => () } }"),
+    ),
+    (
+        "Unexpected pattern: ConstBlock(`",
+        "Unexpected pattern: … Buggy code ?",
+        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, const { 1 } => (), _ => () } }"),
+    ),
+    ("`). Buggy code ?", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("assertion `left == right` failed", "assertion `left == right` failed", Fixture),
+    ("left: Some(Ident(x))", "assertion `left == right` failed", Fixture),
+    ("match_byte doesn't support guards", "match_byte doesn't support guards", Fixture),
+    ("match_byte doesn't support attributes", "match_byte doesn't support attributes", Fixture),
+    ("expected `,`", "expected `,`", Fixture),
+    ("unexpected end of input, expected `,`", "expected `,`", Fixture),
+    ("expected `=>`", "expected `=>`", Fixture),
+    ("unexpected end of input, expected an expression", "expected an expression", Fixture),
+    ("expected a pattern", "expected a pattern", Fixture),
+    ("inclusive range with no end", "inclusive range with no end", Fixture),
+    ("comparison operators cannot be chained", "comparison operators cannot be chained", Fixture),
+    ("` has its start above its end", "range `b'z'..=b'a'` has its start above its end", Fixture),
+    ("range `b'z'..=b'a'` has its start above its end", "range `b'z'..=b'a'` has its start above its end", Fixture),
+    ("match_byte doesn't support `@` sub-patterns", "match_byte doesn't support `@` sub-patterns", Fixture),
+    ("invalid byte literal", "invalid byte literal", Fixture),
+    ("suffixes on byte literals are invalid", "suffixes on byte literals are invalid", Fixture),
+    (
+        "groups nested more than 256 deep",
+        "groups nested more than 256 deep, recursion limit reached while parsing",
+        Fixture,
+    ),
+    (
+        "recursion limit reached while parsing",
+        "groups nested more than 256 deep, recursion limit reached while parsing",
+        Fixture,
+    ),
+    ("mismatched types", "The byte expression is not a u8", Fixture),
+    ("expected `u8`, found `&u8`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `u32`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("arguments to this struct are incorrect", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("consider dereferencing the borrow", "The byte expression is not a u8", Fixture),
+    (
+        "you can convert a `u32` to a `u8` and panic if the converted value doesn't fit",
+        "The byte expression is not a u8",
+        Fixture,
+    ),
+    ("non-exhaustive patterns:", "Bytes no arm covers", Fixture),
+    ("not covered; add the bytes to an arm, or end with `_ => ...`", "Bytes no arm covers", Fixture),
+    ("no variant or associated item named `Case0` found for enum `", "Bytes no arm covers", Fixture),
+    ("` in the current scope", "Bytes no arm covers", Fixture),
+    ("there is a variant with a similar name", "Bytes no arm covers", Fixture),
+    (
+        "no variant or associated item named `Upper` found for enum `",
+        "Your own enum Case, named inside a body",
+        Compiling(OWN_CASE),
+    ),
+    (
+        "no variant or associated item named `Upper` found for enum `case_of::Case` in the current scope",
+        "Your own enum Case, named inside a body",
+        Compiling(OWN_CASE),
+    ),
+    ("refutable pattern in local binding", "refutable pattern in local binding", Fixture),
+    ("introduce a variable instead", "refutable pattern in local binding", Fixture),
+    (
+        "missing patterns are not covered because `SPACE` is interpreted as a constant pattern, not a new variable",
+        "refutable pattern in local binding",
+        Compiling(CONSTANT_NAME),
+    ),
+    ("expected string literal", "expected string literal", Fixture),
+    ("must be ASCII-lowercase", "must be ASCII-lowercase", Fixture),
+    ("invalid string literal", "invalid string literal", Fixture),
+    ("suffixes on string literals are invalid", "suffixes on string literals are invalid", Fixture),
+    ("too many leading `super` keywords", "too many leading `super` keywords", Fixture),
+    ("constant `MAX_LENGTH` is private", "constant `MAX_LENGTH` is private", Fixture),
+];
+
+#[test]
+fn each_message_is_found_first_in_the_section_that_explains_it() {
+    let page = Page::read(&rendered_docs().join("tarnel_macros/index.html"));
+    let misplaced: Vec<String> = MESSAGES
+        .iter()
+        .filter_map(|(text, heading, _)| {
+            let found = page.first_section_holding(text);
+            (found != Some(heading)).then(|| format!("{text:?} is found first under {found:?}, not {heading:?}"))
+        })
+        .collect();
+    assert!(misplaced.is_empty(), "{misplaced:#?}");
+}
+
+#[test]
+fn each_message_in_the_table_is_one_the_compiler_prints() {
+    let mut fixtures = String::new();
+    for entry in fs::read_dir(root().join("tests/ui")).expect("tests/ui is readable") {
+        let path = entry.expect("tests/ui is readable").path();
+        if path.extension().map_or(false, |ext| ext == "stderr") {
+            fixtures += &fs::read_to_string(&path).expect("an expected file is readable");
+        }
+    }
+    let mut unprinted = Vec::new();
+    for (text, _, printed) in MESSAGES {
+        let printed = match printed {
+            Fixture => fixtures.contains(text),
+            Compiling(source) => compiler_output(source).contains(text),
+        };
+        if !printed {
+            unprinted.push(*text);
+        }
+    }
+    assert!(unprinted.is_empty(), "the compiler prints none of {unprinted:?}");
+}
+
+#[test]
+fn the_pages_links_to_sections_lead_to_headings() {
+    let docs = rendered_docs();
+    let index = fs::read_to_string(docs.join("tarnel_macros/index.html")).expect("the crate page is readable");
+    let ids = attribute_values(&index, "id=\"");
+    let unknown: Vec<String> = attribute_values(&index, "href=\"#")
+        .into_iter()
+        .filter(|target| !target.is_empty() && !ids.contains(target))
+        .collect();
+    assert!(unknown.is_empty(), "the crate page links to no heading at {unknown:?}");
+
+    let macro_page =
+        fs::read_to_string(docs.join("tarnel_macros/macro.match_byte.html")).expect("the macro page is readable");
+    let targets = attribute_values(&macro_page, "href=\"index.html#");
+    for wanted in ["error-messages-and-what-to-write-instead", "how-match_byte-differs-from-a-plain-match"] {
+        assert!(targets.iter().any(|target| target == wanted), "the page of match_byte! links not to {wanted}");
+    }
+    let unknown: Vec<&String> = targets.iter().filter(|target| !ids.contains(target)).collect();
+    assert!(unknown.is_empty(), "the page of match_byte! links to no heading at {unknown:?}");
+}
+
+/// Every value of an attribute, given with its opening (`id="`).
+fn attribute_values(html: &str, opening: &str) -> Vec<String> {
+    html.match_indices(opening)
+        .filter_map(|(at, _)| {
+            let rest = &html[at + opening.len()..];
+            rest.find('"').map(|end| rest[..end].to_owned())
+        })
+        .collect()
+}
+
+/// The crate documented by this toolchain's rustdoc, once per test run.
+fn rendered_docs() -> PathBuf {
+    static ONCE: std::sync::Once = std::sync::Once::new();
+    let out = Path::new(env!("CARGO_TARGET_TMPDIR")).join("message_docs");
+    ONCE.call_once(|| {
+        let _ = fs::remove_dir_all(&out);
+        let output = Command::new(sibling_tool("RUSTDOC", "rustdoc"))
+            .args(["--edition", "2021", "--crate-type", "proc-macro", "--crate-name", "tarnel_macros"])
+            .args(["--extern", "proc_macro", "-o"])
+            .arg(&out)
+            .arg(root().join("src/lib.rs"))
+            .output()
+            .expect("rustdoc runs");
+        assert!(output.status.success(), "rustdoc failed:\n{}", String::from_utf8_lossy(&output.stderr));
+    });
+    out
+}
+
+/// What rustc prints for `source`, compiled as a crate that uses the
+/// library cargo built for this test run.
+fn compiler_output(source: &str) -> String {
+    let out = Path::new(env!("CARGO_TARGET_TMPDIR")).join("message_docs_sources");
+    fs::create_dir_all(&out).expect("the scratch folder is writable");
+    let name = format!(
+        "case{:016x}",
+        source.bytes().fold(0xcbf2_9ce4_8422_2325_u64, |h, b| (h ^ u64::from(b)).wrapping_mul(0x100_0000_01b3))
+    );
+    let file = out.join(format!("{name}.rs"));
+    fs::write(&file, source).expect("the scratch folder is writable");
+    let library = built_library();
+    let output = Command::new(sibling_tool("RUSTC", "rustc"))
+        .args(["--edition", "2021", "--crate-type", "lib", "--emit", "metadata", "--color", "never"])
+        .arg("--extern")
+        .arg(format!("tarnel_macros={}", library.display()))
+        .arg("--out-dir")
+        .arg(&out)
+        .arg(&file)
+        .output()
+        .expect("rustc runs");
+    String::from_utf8_lossy(&output.stderr).into_owned()
+}
+
+/// The tool named by `variable`, else the one beside the cargo that runs
+/// the tests, so that the page is rendered by this toolchain.
+fn sibling_tool(variable: &str, name: &str) -> PathBuf {
+    if let Some(tool) = std::env::var_os(variable) {
+        return tool.into();
+    }
+    if let Some(cargo) = std::env::var_os("CARGO") {
+        let sibling = Path::new(&cargo).with_file_name(name);
+        if sibling.exists() {
+            return sibling;
+        }
+    }
+    name.into()
+}
+
+/// The proc-macro library cargo built for this run: beside the test
+/// executable, the newest `libtarnel_macros-*` there.
+fn built_library() -> PathBuf {
+    let exe = std::env::current_exe().expect("the test executable has a path");
+    let deps = exe.parent().expect("the test executable lies in a folder");
+    fs::read_dir(deps)
+        .expect("the deps folder is readable")
+        .map(|entry| entry.expect("the deps folder is readable").path())
+        .filter(|path| {
+            let name = path.file_name().and_then(|name| name.to_str()).unwrap_or("");
+            name.starts_with("libtarnel_macros-") && (name.ends_with(".so") || name.ends_with(".dylib"))
+        })
+        .max_by_key(|path| path.metadata().and_then(|meta| meta.modified()).ok())
+        .unwrap_or_else(|| panic!("no libtarnel_macros-* library in {}", deps.display()))
+}
+
+/// A rendered page's visible text as find-in-page sees it, with the
+/// heading each stretch of it stands under.
+struct Page {
+    /// Folded as the browser's find compares it; blocks end in `\n`, which
+    /// a found text never spans.
+    text: String,
+    /// Where each heading's section begins in `text`, in order.
+    sections: Vec<(usize, String)>,
+}
+
+impl Page {
+    fn read(path: &Path) -> Page {
+        let html = fs::read_to_string(path).expect("the rendered page is readable");
+        let body = &html[html.find("<body").expect("the page has a body")..];
+        let mut page = Page { text: String::new(), sections: vec![(0, String::new())] };
+        let mut in_heading = false;
+        let mut in_pre = false;
+        let mut rest = body;
+        while let Some(open) = rest.find('<') {
+            let text = decode(&rest[..open]);
+            if in_heading {
+                page.sections.last_mut().expect("a section is open").1 += &text;
+            }
+            page.push_text(&text, in_pre);
+            let close = open + rest[open..].find('>').expect("a tag ends");
+            let tag = &rest[open + 1..close];
+            rest = &rest[close + 1..];
+            let closing = tag.starts_with('/');
+            let name: String = tag.trim_start_matches('/').chars().take_while(char::is_ascii_alphanumeric).collect();
+            let is_heading = matches!(name.as_str(), "h1" | "h2" | "h3" | "h4" | "h5" | "h6");
+            if BLOCKS.contains(&name.as_str()) || is_heading {
+                page.text.push('\n');
+            }
+            match name.as_str() {
+                // Neither is shown, so find never lands in them.
+                "script" | "style" if !closing => {
+                    let end = format!("</{name}>");
+                    rest = &rest[rest.find(&end).map_or(rest.len(), |at| at + end.len())..];
+                }
+                "pre" => in_pre = !closing,
+                // Only the documentation's headings carry an anchor; the
+                // sidebar's repeat their text without one, and belong to
+                // the section before the first heading.
+                _ if is_heading && !closing && tag.contains(" id=\"") => {
+                    page.sections.push((page.text.len(), String::new()));
+                    in_heading = true;
+                }
+                _ if is_heading && closing && in_heading => {
+                    let title = &mut page.sections.last_mut().expect("a section is open").1;
+                    // Less the anchor sign that rustdoc puts before it.
+                    *title = title.trim_start_matches('§').split_whitespace().collect::<Vec<_>>().join(" ");
+                    in_heading = false;
+                }
+                _ => {}
+            }
+        }
+        page
+    }
+
+    fn push_text(&mut self, text: &str, in_pre: bool) {
+        for c in text.chars() {
+            let c = if c.is_whitespace() && !(in_pre && c == '\n') { ' ' } else { c };
+            if c == ' ' && self.text.ends_with([' ', '\n']) {
+                continue;
+            }
+            self.text.extend(folded(c));
+        }
+    }
+
+    /// The heading of the section where the first occurrence of `needle`
+    /// lies (its heading included), or `None` when the page does not hold
+    /// it.
+    fn first_section_holding(&self, needle: &str) -> Option<&str> {
+        let at = self.text.find(&needle.chars().flat_map(folded).collect::<String>())?;
+        self.sections.iter().rev().find(|(start, _)| *start <= at).map(|(_, title)| title.as_str())
+    }
+}
+
+/// A character as the browser's find compares it: case ignored, and the
+/// typographic quotes that rustdoc puts in prose taken as the plain ones.
+fn folded(c: char) -> impl Iterator<Item = char> {
+    match c {
+        '‘' | '’' => '\''.to_lowercase(),
+        '“' | '”' => '"'.to_lowercase(),
+        _ => c.to_lowercase(),
+    }
+}
+
+/// Elements that begin or end a line of their own: find never spans them.
+const BLOCKS: &[&str] =
+    &["p", "div", "li", "ul", "ol", "pre", "br", "section", "nav", "table", "tr", "td", "summary", "details"];
+
+fn decode(text: &str) -> String {
+    let mut out = String::new();
+    let mut rest = text;
+    while let Some(at) = rest.find('&') {
+        out += &rest[..at];
+        rest = &rest[at..];
+        let Some(end) = rest.find(';').filter(|&end| end < 10) else {
+            out.push('&');
+            rest = &rest[1..];
+            continue;
+        };
+        let entity = &rest[1..end];
+        let decoded = match entity {
+            "amp" => Some('&'),
+            "lt" => Some('<'),
+            "gt" => Some('>'),
+            "quot" => Some('"'),
+            "apos" => Some('\''),
+            "nbsp" => Some(' '),
+            _ => entity
+                .strip_prefix("#x")
+                .map(|hex| u32::from_str_radix(hex, 16))
+                .or_else(|| entity.strip_prefix('#').map(str::parse))
+                .and_then(Result::ok)
+                .and_then(char::from_u32),
+        };
+        match decoded {
+            Some(c) => {
+                out.push(c);
+                rest = &rest[end + 1..];
+            }
+            None => {
+                out.push('&');
+                rest = &rest[1..];
+            }
+        }
+    }
+    out + rest
 }
 
 #[test]
@@ -54,46 +441,11 @@ fn every_text_the_core_raises_is_in_the_messages_section() {
     // white space count as one space on both sides.
     let section = spaced(&section);
     let missing: Vec<&String> = messages.iter().filter(|text| !section.contains(&spaced(text))).collect();
-    assert!(missing.is_empty(), "the messages section of src/lib.rs lacks {missing:?}");
-}
-
-#[test]
-fn every_message_heading_is_printed_by_the_compiler_in_a_fixture() {
-    let mut printed = String::new();
-    for entry in fs::read_dir(root().join("tests/ui")).expect("tests/ui is readable") {
-        let path = entry.expect("tests/ui is readable").path();
-        if path.extension().map_or(false, |ext| ext == "stderr") {
-            printed += &fs::read_to_string(&path).expect("an expected file is readable");
-        }
-    }
-    let headed: Vec<String> = messages_section()
-        .lines()
-        .filter(|line| line.starts_with("##"))
-        .flat_map(code_spans)
-        .filter(|text| !text.is_empty())
-        .collect();
-    assert!(headed.len() > 10, "{headed:?}");
-    let unseen: Vec<&String> = headed.iter().filter(|text| !printed.contains(text.as_str())).collect();
-    assert!(unseen.is_empty(), "no fixture in tests/ui prints {unseen:?}");
+    assert!(missing.is_empty(), "src/docs/messages.md lacks {missing:?}");
 }
 
 fn spaced(text: &str) -> String {
     text.split_whitespace().collect::<Vec<_>>().join(" ")
-}
-
-/// The contents of a line's code spans, with the spaces that let a span
-/// begin or end with a backtick (``expected `,` ``) trimmed.
-fn code_spans(line: &str) -> Vec<String> {
-    let mut spans = Vec::new();
-    let mut rest = line;
-    while let Some(start) = rest.find('`') {
-        let fence = &rest[start..start + rest[start..].find(|c| c != '`').unwrap_or(rest.len() - start)];
-        let after = &rest[start + fence.len()..];
-        let Some(end) = after.find(fence) else { break };
-        spans.push(after[..end].trim().to_owned());
-        rest = &after[end + fence.len()..];
-    }
-    spans
 }
 
 /// The texts of one C++ source's refusals and parse errors: the string

@@ -139,4 +139,13 @@ TEST(CaseTable, ReversedRangesAndSubpatternsAreCompileErrors) {
   EXPECT_EQ(compile("x @ b'a' => {}"), "error 1:4: match_byte doesn't support `@` sub-patterns");
 }
 
+TEST(CaseTable, SuffixedByteLiteralsAreCompileErrorsAtTheLiteral) {
+  const std::string invalid = "suffixes on byte literals are invalid";
+  EXPECT_EQ(compile("b'a'u8 => {}"), "error 1:4: " + invalid);
+  EXPECT_EQ(compile("b'b' => {} b'a'u8..=b'z'i32 => {}"), "error 1:15: " + invalid);
+  EXPECT_EQ(compile("b'a'..=b'z'i32 => {}"), "error 1:11: " + invalid);
+  EXPECT_EQ(compile(R"(b'x' | b'\\'_x => {})"), "error 1:11: " + invalid);
+  EXPECT_EQ(compile("«b'a'u8»..=b'z' => {}"), "error 1:5: " + invalid);
+}
+
 }  // namespace

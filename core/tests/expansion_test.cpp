@@ -78,9 +78,28 @@ TEST(Expansion, DiscriminantAndBodies) {
       {"«1 + x», _ => 1", index("( 1 + x )") + "{ Case :: Case1 => { 1 } } }"},
       // With a binding the whole expression is stored under its name.
       {"1 + x, y => y", "let y : u8 = 1 + x ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
+      // `mut` stays, so the bodies may assign to the byte; `ref` binds the
+      // byte itself here, so neither it nor a `mut` behind it stays.
+      {"c, mut y => 0", "let mut y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+      {"c, b'a' | mut y => y", "let mut y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { y } } }"},
       {"c, ref mut y => 0", "let y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+      {"c, ref y => 0", "let y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+      {"c, mut «y» => 0", "let mut y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
   };
   for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
+}
+
+TEST(Expansion, CopiedMarkersAndBracesKeepTheirPlace) {
+  // `mut` is the user's own token, so an unused one draws the lint at it.
+  EXPECT_NE(expand("c, mut y => 0", true).find("let@cs mut@1:4 y@1:8 :@cs"), std::string::npos);
+  // A block byte expression goes in parentheses of the expansion's own and
+  // keeps its braces as they are, the user's edition with them.
+  EXPECT_NE(expand("{ c }, _ => 1", true).find("__Byte@cs (@cs (@cs {@1:1 c@1:3 } ) )"), std::string::npos)
+      << expand("{ c }, _ => 1", true);
+  EXPECT_NE(expand("{ c }.min(9), _ => 1", true).find("__Byte@cs (@cs {@1:1 c@1:3 } .@1:6"), std::string::npos)
+      << expand("{ c }.min(9), _ => 1", true);
+  EXPECT_NE(expand("{ c }, x => x", true).find("=@cs {@1:1 c@1:3 } ;@cs"), std::string::npos)
+      << expand("{ c }, x => x", true);
 }
 
 TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
@@ -136,9 +155,16 @@ TEST(Expansion, CopiesReadAsTheyDidInTheInput) {
   }
 }
 
+// The error that names every byte as unclaimed, as printed without spans.
+std::string no_arms_error() {
+  return R"(:: core :: compile_error ! { "non-exhaustive patterns: b'\\x00'..=b'\\xff' not covered; )"
+         R"(add the bytes to an arm, or end with `_ => ...`" })";
+}
+
 TEST(Expansion, VariantsAndTablePaths) {
   // No arms: an empty enum, every entry Case0, which the compiler then refuses.
-  EXPECT_EQ(expand("c,"), "{ enum Case { } " + cases([](unsigned) { return 0u; }) + " " + index("c") + "{ } }");
+  EXPECT_EQ(expand("c,"), "{ " + no_arms_error() + " enum Case { } " + cases([](unsigned) { return 0u; }) + " " +
+                              index("c") + "{ } }");
   // Ten arms: two-digit case numbers; the arms after `_` get variants but no entries.
   std::string ten = "c, b'a' => 1, _ => 2,";
   for (int i = 3; i <= 10; ++i) ten += " b'b' => " + std::to_string(i) + ",";

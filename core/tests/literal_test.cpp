@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "stand_in_host.hpp"
+
 namespace {
 
 using tarnel::syntax::byte_value;
 using tarnel::syntax::literal_kind;
 using tarnel::syntax::LiteralKind;
+using tarnel::syntax::quoted_suffix;
 using tarnel::syntax::string_value;
 
 TEST(Literal, Kinds) {
@@ -106,6 +109,21 @@ TEST(Literal, ByteValues) {
   for (const Case& c : cases) {
     int v = byte_value(c.text);
     EXPECT_EQ(v >= 0 ? std::optional<unsigned>(v) : std::nullopt, c.value) << std::string(c.text.data(), c.text.size());
+  }
+}
+
+TEST(Literal, QuotedSuffixes) {
+  struct Case {
+    const char* text;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"b'a'u8", "u8"},    {R"(b'\''i32)", "i32"}, {"b'a'", ""},        {R"("a"xyz)", "xyz"},
+      {R"("a\"b")", ""},   {R"(r"a"b)", "b"},      {R"(r#"a"#b)", "b"}, {R"(r##"a"#"##)", ""},
+      {R"(b"a"_x)", "_x"}, {R"('"'c)", "c"},       {"1u8", ""},         {"1.5f32", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tarnel::std_string(quoted_suffix(tarnel::Str::of_c_string(c.text))), c.suffix) << c.text;
   }
 }
 

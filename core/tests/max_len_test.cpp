@@ -60,7 +60,15 @@ TEST(MaxLen, FirstFailureInSourceOrder) {
       {R"("A" ,)", "1:1", "must be ASCII-lowercase"},  // later tokens are not examined
       {R"(, "A")", "1:1", "expected string literal"},    {R"(«x»)", "1:2", "expected string literal"},
   };
+  // A suffix is refused before the value is looked at, raw strings included.
+  const Case suffixed[] = {
+      {R"("get"xyz "post")", "1:1", "suffixes on string literals are invalid"},
+      {R"("a" r"b"abc)", "1:5", "suffixes on string literals are invalid"},
+      {R"(r#"c"#q)", "1:1", "suffixes on string literals are invalid"},
+      {R"("GET"x)", "1:1", "suffixes on string literals are invalid"},
+  };
   for (const Case& c : cases) EXPECT_EQ(expand(c.input, true), error(c.at, c.message)) << c.input;
+  for (const Case& c : suffixed) EXPECT_EQ(expand(c.input, true), error(c.at, c.message)) << c.input;
 }
 
 }  // namespace

@@ -2,17 +2,14 @@
 
 namespace tarnel {
 
-Text& Text::append_decimal(std::uint64_t value) {
-  char digits[20];
-  std::size_t count = 0;
+Decimal::Decimal(std::uint64_t value) {
   do {
-    digits[count++] = static_cast<char>('0' + value % 10);
+    digits_[--first_] = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  char reversed[20];
-  for (std::size_t i = 0; i < count; ++i) reversed[i] = digits[count - 1 - i];
-  return append(Str(reversed, count));
 }
+
+Text& Text::append_decimal(std::uint64_t value) { return append(Decimal(value).view()); }
 
 Text& Text::append_utf8(std::uint32_t code_point) {
   if (code_point < 0x80) return push_back(static_cast<char>(code_point));

@@ -11,6 +11,17 @@
 
 namespace tarnel {
 
+// The decimal digits of a number, made without allocating.
+class Decimal {
+ public:
+  explicit Decimal(std::uint64_t value);
+  Str view() const { return Str(digits_ + first_, sizeof digits_ - first_); }
+
+ private:
+  char digits_[20];
+  std::size_t first_ = sizeof digits_;
+};
+
 class Text {
  public:
   Text() = default;

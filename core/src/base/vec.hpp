@@ -10,7 +10,6 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
-#include <utility>
 
 #include "base/inline.hpp"
 
@@ -19,10 +18,7 @@ namespace tarnel {
 class VecBase {
  protected:
   VecBase() = default;
-  VecBase(VecBase&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
-    other.data_ = nullptr;
-    other.size_ = other.capacity_ = 0;
-  }
+  VecBase(VecBase&& other) noexcept { take(other); }
   ~VecBase() { release(); }
   VecBase(const VecBase&) = delete;
   VecBase& operator=(const VecBase&) = delete;
@@ -35,10 +31,13 @@ class VecBase {
   // throws std::bad_alloc when there is none.
   void grow(std::size_t min_capacity, std::size_t element_size, Relocate relocate);
   void release();
-  void swap(VecBase& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
+  // Takes over `other`'s elements, leaving it empty. Precondition: this holds none.
+  void take(VecBase& other) noexcept {
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
   }
 
   void* data_ = nullptr;
@@ -52,8 +51,11 @@ class Vec : private VecBase {
   Vec() = default;
   Vec(Vec&& other) noexcept = default;
   Vec& operator=(Vec&& other) noexcept {
-    Vec moved(std::move(other));
-    swap(moved);
+    if (this != &other) {
+      destroy_all();
+      release();
+      take(other);
+    }
     return *this;
   }
   ~Vec() { destroy_all(); }
@@ -74,14 +76,27 @@ class Vec : private VecBase {
   TARNEL_INLINE void reserve(std::size_t capacity) {
     if (capacity > capacity_) grow(capacity, sizeof(T), relocator());
   }
-  template <class... Args>
-  TARNEL_INLINE T& emplace_back(Args&&... args) {
-    if (size_ == capacity_) grow(size_ + 1, sizeof(T), relocator());
-    T* slot = ::new (static_cast<void*>(data() + size_)) T{std::forward<Args>(args)...};
+  // A value that lives in this array stays valid while the array grows.
+  TARNEL_INLINE void push_back(const T& value) {
+    if (size_ == capacity_) {
+      T saved(value);
+      grow(size_ + 1, sizeof(T), relocator());
+      ::new (static_cast<void*>(data() + size_)) T(static_cast<T&&>(saved));
+    } else {
+      ::new (static_cast<void*>(data() + size_)) T(value);
+    }
     ++size_;
-    return *slot;
   }
-  TARNEL_INLINE void push_back(const T& value) { emplace_back(value); }
+  TARNEL_INLINE void push_back(T&& value) {
+    if (size_ == capacity_) {
+      T saved(static_cast<T&&>(value));
+      grow(size_ + 1, sizeof(T), relocator());
+      ::new (static_cast<void*>(data() + size_)) T(static_cast<T&&>(saved));
+    } else {
+      ::new (static_cast<void*>(data() + size_)) T(static_cast<T&&>(value));
+    }
+    ++size_;
+  }
   // Appends `count` elements copied from `first`, which must not point into this array.
   TARNEL_INLINE void append(const T* first, std::size_t count) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -90,7 +105,6 @@ class Vec : private VecBase {
     std::memcpy(data() + size_, first, count * sizeof(T));
     size_ += count;
   }
-  TARNEL_INLINE void push_back(T&& value) { emplace_back(std::move(value)); }
   // `count` elements, each a copy of `value`, in place of the contents.
   void assign(std::size_t count, const T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -117,7 +131,7 @@ class Vec : private VecBase {
         T* source = static_cast<T*>(from);
         T* target = static_cast<T*>(to);
         for (std::size_t i = 0; i < count; ++i) {
-          ::new (static_cast<void*>(target + i)) T(std::move(source[i]));
+          ::new (static_cast<void*>(target + i)) T(static_cast<T&&>(source[i]));
           source[i].~T();
         }
       };

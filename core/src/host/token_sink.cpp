@@ -19,7 +19,7 @@ void TokenSink::push(std::uint8_t kind, std::uint8_t flags, SpanId span, Str tex
   r.span = span;
   r.offset = static_cast<std::uint32_t>(text_.size());
   r.length = static_cast<std::uint32_t>(text.size());
-  text_.append(text);
+  if (!text.empty()) text_.append(text);
   records_.push_back(r);
 }
 
@@ -60,9 +60,7 @@ void TokenSink::string(Str value, SpanId span, Hygiene hygiene) {
 }
 
 void TokenSink::integer(std::uint64_t value, Suffix suffix, SpanId span) {
-  Text digits;
-  digits.append_decimal(value);
-  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, digits);
+  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, Decimal(value).view());
 }
 
 void TokenSink::open(Delimiter delimiter, SpanId span, Hygiene hygiene) {

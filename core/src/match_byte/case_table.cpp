@@ -61,6 +61,9 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
 
 std::uint8_t get_byte_from_lit(const Token& literal) {
   if (literal.kind == TokenKind::Literal && syntax::literal_kind(literal.text) == syntax::LiteralKind::Byte) {
+    if (!syntax::quoted_suffix(literal.text).empty()) {
+      throw_parse_error("suffixes on byte literals are invalid", literal.span, literal.span);
+    }
     int byte = syntax::byte_value(literal.text);
     if (byte >= 0) return static_cast<std::uint8_t>(byte);
     throw_parse_error("invalid byte literal", literal.span, literal.span);

@@ -2,25 +2,38 @@
 // variant identifier (located at its arm's first token, so the compiler
 // points at the arm, but with the call site's hygiene, so that the lints do
 // not take a variant no byte selects for the user's own dead code) and the
-// binding identifier (copied with its own span).
+// binding identifier and its `mut` (copied with their own spans).
 // The table of 256 paths is handed to the host as one source run, lexed in a
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
+
+#include <cstring>
 
 #include "base/text.hpp"
 #include "base/vec.hpp"
 #include "match_byte/case_table.hpp"
 #include "match_byte/expr_copy.hpp"
+#include "match_byte/uncovered.hpp"
 
 namespace tarnel::match_byte {
 
 namespace {
 
-Text variant_name(std::uint32_t case_number) {
-  Text name = "Case";
-  name.append_decimal(case_number);
-  return name;
-}
+// `Case` and the case number: a variant's name, made without allocating.
+class VariantName {
+ public:
+  explicit VariantName(std::uint32_t case_number) {
+    Str digits = Decimal(case_number).view();
+    std::memcpy(text_, "Case", 4);
+    std::memcpy(text_ + 4, digits.data(), digits.size());
+    size_ = 4 + digits.size();
+  }
+  Str view() const { return Str(text_, size_); }
+
+ private:
+  char text_[24];
+  std::size_t size_;
+};
 
 Text cases_declaration(const CaseTable& table) {
   Text text = "static __CASES: [Case; 256] = [";
@@ -39,33 +52,51 @@ Text cases_declaration(const CaseTable& table) {
   return text;
 }
 
+// `mut x` keeps its marker, copied with its own span, so that a body may
+// assign to the byte and an unused `mut` draws the lint a plain `match`
+// draws, at the user's token. `ref mut x` binds the byte itself here, so it
+// keeps no marker, as `ref x` does not.
+void copy_mut_marker(std::uint32_t binding, const TokenList& tokens, TokenSink& out) {
+  // The token before `i`, past the delimiters of invisible groups.
+  auto before = [&tokens](std::uint32_t i) {
+    auto invisible = [](const Token& t) {
+      return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
+    };
+    while (i > 0 && invisible(tokens[i - 1])) --i;
+    return i > 0 ? i - 1 : syntax::npos;
+  };
+  std::uint32_t marker = before(binding);
+  if (marker == syntax::npos || !tokens[marker].is_ident("mut")) return;
+  std::uint32_t by_ref = before(marker);
+  if (by_ref != syntax::npos && tokens[by_ref].is_ident("ref")) return;
+  out.copy(marker);
+}
+
 }  // namespace
 
 void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   CaseTable table{};
   Binding binding = no_binding;
   Vec<SpanId> variant_spans;
-  Vec<Text> variant_names;
   variant_spans.reserve(input.arms.size());
-  variant_names.reserve(input.arms.size());
   std::uint32_t case_number = 0;
   for (const syntax::Arm& arm : input.arms) {
     ++case_number;
     variant_spans.push_back(tokens[arm.pat.begin].span);
-    variant_names.push_back(variant_name(case_number));
     parse_pat_to_table(arm.pat, case_number, binding, table, tokens);
   }
 
   // About a dozen records and forty bytes of text per arm, besides the copied tokens.
   out.reserve(tokens.size() + 16 * input.arms.size() + 32, 48 * input.arms.size() + 4096);
   out.open(Delimiter::Brace);
+  emit_uncovered_error(table, out);
 
   out.ident("enum");
   out.ident("Case");
   out.open(Delimiter::Brace);
   for (std::uint32_t n = 1; n <= case_number; ++n) {
     if (n > 1) out.punct(',');
-    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
+    out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.punct('=');
     out.integer(n, Suffix::Isize);
   }
@@ -83,6 +114,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   const ExprCopy copy(tokens, input.grouped);
   if (binding != no_binding) {
     out.ident("let");
+    copy_mut_marker(binding, tokens, out);
     out.copy(binding);
     out.punct(':');
     out.ident("u8");
@@ -101,7 +133,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   } else {
     out.ident("__Byte");
     out.open(Delimiter::Parenthesis);
-    copy.expr(input.discriminant, out);
+    copy.operand(input.discriminant, out);
     out.close();
     out.source(".0");
   }
@@ -115,7 +147,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     if (n > 1) out.punct(',');
     out.ident("Case");
     out.puncts("::");
-    out.ident(variant_names[n - 1], variant_spans[n - 1], Hygiene::CallSite);
+    out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.puncts("=>");
     out.open(Delimiter::Brace);
     copy.body(arm.body, out);

@@ -22,6 +22,17 @@ void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
   }
 }
 
+void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
+  const Token& first = tokens_[e.begin];
+  if (first.is_open(Delimiter::Brace) && first.partner + 1 == e.end) {
+    out.open(Delimiter::Parenthesis);
+    expr(e, out);
+    out.close();
+  } else {
+    expr(e, out);
+  }
+}
+
 void ExprCopy::body(const syntax::Expr& body, TokenSink& out) const {
   const Token& first = tokens_[body.begin];
   if (first.is_open(Delimiter::Brace) && first.partner + 1 == body.end) {

@@ -24,6 +24,13 @@ class ExprCopy {
   // parentheses.
   void expr(const syntax::Expr& e, TokenSink& out) const;
 
+  // The byte expression as the only argument of a call. A block goes in the
+  // expansion's own parentheses: the lint on braces around an argument must
+  // not blame the user for braces a plain `match` takes as they are, and the
+  // braces keep their own edition, which decides when the temporaries of the
+  // block's tail die.
+  void operand(const syntax::Expr& e, TokenSink& out) const;
+
   // An arm body as the contents of the generated arm's braces. A block body
   // keeps its braces, which take the call site's hygiene: the lints see the
   // expansion's pair around them, not a pair the user wrote in vain. A body

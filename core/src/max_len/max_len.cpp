@@ -31,6 +31,7 @@ Input parse(syntax::ParseStream& in) {
         (kind != syntax::LiteralKind::String && kind != syntax::LiteralKind::RawString)) {
       in.fail_at(at, "expected string literal");
     }
+    if (!syntax::quoted_suffix(token.text).empty()) in.fail_at(at, "suffixes on string literals are invalid");
     Text value;
     if (!syntax::string_value(token.text, value)) in.fail_at(at, "invalid string literal");
     if (has_ascii_capital(value)) in.fail_at(at, "must be ASCII-lowercase");

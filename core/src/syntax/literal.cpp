@@ -165,6 +165,21 @@ bool string_value(Str text, Text& value) {
   }
 }
 
+Str quoted_suffix(Str text) {
+  switch (literal_kind(text)) {
+    case LiteralKind::Integer:
+    case LiteralKind::Float:
+    case LiteralKind::Unknown: return {};
+    default: break;
+  }
+  // A suffix is an identifier, so it holds no quote and no `#`.
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] != '\'' && text[end - 1] != '"') --end;
+  if (end == 0) return {};
+  while (end < text.size() && text[end] == '#') ++end;
+  return text.substr(end);
+}
+
 int byte_value(Str text) {
   Str body;
   if (literal_kind(text) != LiteralKind::Byte || !quoted_body(text.substr(1), '\'', body) || body.empty()) return -1;

@@ -25,6 +25,11 @@ LiteralKind literal_kind(Str text);
 // resolved and any suffix ignored; false for another kind or an invalid escape.
 bool string_value(Str text, Text& value);
 
+// The suffix of a quoted literal (string, raw string, byte, byte string,
+// character), the identifier after its closing quote; empty when it has none
+// or is of another kind.
+Str quoted_suffix(Str text);
+
 // The byte a byte literal denotes; -1 for another kind or an invalid one.
 int byte_value(Str text);
 

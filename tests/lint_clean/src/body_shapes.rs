@@ -67,6 +67,35 @@ fn borrowed(cell: &RefCell<u8>) -> u32 {
     }
 }
 
+/// A block as the byte expression, in the no-binding and the binding form.
+fn folded(b: u8) -> u32 {
+    match_byte! { { b | 0x20 },
+        b'a'..=b'z' => 1,
+        _ => 0,
+    }
+}
+
+fn folded_bound(b: u8) -> u32 {
+    match_byte! { {
+            let lower = b | 0x20;
+            lower.wrapping_sub(b'a')
+        },
+        b'\0'..=b'\x19' => 1,
+        other => u32::from(other),
+    }
+}
+
+/// A binding that a body assigns to.
+fn capped(b: u8) -> u32 {
+    match_byte! { b,
+        b'0'..=b'9' => 0,
+        mut other => {
+            other = other.min(b'z');
+            u32::from(other)
+        }
+    }
+}
+
 /// Invocations inside bodies, as an expression and inside a block.
 fn pair(first: u8, second: u8) -> u32 {
     match_byte! { first,
@@ -91,4 +120,7 @@ pub fn check() {
     assert_eq!([masked(b'a', b'a'), masked(b'a', b' '), masked(b'a', 0x80)], [0, 1, 2]);
     assert_eq!([borrowed(&RefCell::new(b'q')), borrowed(&RefCell::new(b'Q'))], [1, 2]);
     assert_eq!([pair(b'1', b'2'), pair(b'1', b'x'), pair(b'x', b'2'), pair(b'x', b'y')], [11, 10, 1, 0]);
+    assert_eq!([folded(b'Q'), folded(b'q'), folded(b'1')], [1, 1, 0]);
+    assert_eq!([folded_bound(b'A'), folded_bound(b'z'), folded_bound(b'!')], [1, 1, 192]);
+    assert_eq!([capped(b'5'), capped(b'a'), capped(0xff)], [0, 97, 122]);
 }
