@@ -1,6 +1,8 @@
 // The input grammar of `match_byte`; see input.hpp.
 #include "match_byte/input.hpp"
 
+#include <utility>
+
 namespace tarnel::match_byte {
 
 // input: expr ',' arm*
