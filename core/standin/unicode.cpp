@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "base/text.hpp"
+#include "syntax/literal.hpp"
 
 namespace tarnel::lex::detail {
 namespace {
@@ -114,15 +115,16 @@ void append_escaped(std::string& out, std::string_view text, bool escape_single_
     std::size_t size;
     char32_t c = decode_utf8(text, at, size);
     at += size;
-    switch (c) {
-      case '\t': out += "\\t"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\\': out += "\\\\"; continue;
-      case '"': out += "\\\""; continue;
-      case '\0': out += "\\0"; continue;
-      case '\'': out += escape_single_quote ? "\\'" : "'"; continue;
-      default: break;
+    if (c == '\0' || (c == '\'' && !escape_single_quote)) {
+      out += c == '\0' ? "\\0" : "'";
+      continue;
+    }
+    if (c < 0x80) {
+      Str escape = syntax::short_escape(static_cast<char>(c));
+      if (!escape.empty()) {
+        out.append(escape.data(), escape.size());
+        continue;
+      }
     }
     if (c == invalid_code_point) c = 0xFFFD;  // values are UTF-8; keep a stray byte visible
     const bool escaped = c < 0x20 || c == 0x7F || (c >= 0x80 && in_table(debug_escaped_ranges, c));

@@ -1,27 +1,20 @@
 #include "match_byte/uncovered.hpp"
 
 #include "frame/compile_error.hpp"
+#include "syntax/literal.hpp"
 
 namespace tarnel::match_byte {
 
 Text byte_literal(std::uint8_t byte) {
   Text text = "b'";
-  switch (byte) {
-    case '\t': text += "\\t"; break;
-    case '\r': text += "\\r"; break;
-    case '\n': text += "\\n"; break;
-    case '\\': text += "\\\\"; break;
-    case '\'': text += "\\'"; break;
-    case '"': text += "\\\""; break;
-    default:
-      if (byte >= 0x20 && byte <= 0x7e) {
-        text += static_cast<char>(byte);
-      } else {
-        static const char hex[] = "0123456789abcdef";
-        text += "\\x";
-        text += hex[byte >> 4];
-        text += hex[byte & 0xf];
-      }
+  Str escape = syntax::short_escape(static_cast<char>(byte));
+  if (!escape.empty()) {
+    text += escape;
+  } else if (byte >= 0x20 && byte <= 0x7e) {
+    text += static_cast<char>(byte);
+  } else {
+    static constexpr char hex[] = "0123456789abcdef";
+    text.append("\\x").push_back(hex[byte >> 4]).push_back(hex[byte & 0xf]);
   }
   text += '\'';
   return text;

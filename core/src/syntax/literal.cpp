@@ -180,6 +180,18 @@ Str quoted_suffix(Str text) {
   return text.substr(end);
 }
 
+Str short_escape(char c) {
+  switch (c) {
+    case '\t': return "\\t";
+    case '\r': return "\\r";
+    case '\n': return "\\n";
+    case '\\': return "\\\\";
+    case '\'': return "\\'";
+    case '"': return "\\\"";
+    default: return {};
+  }
+}
+
 int byte_value(Str text) {
   Str body;
   if (literal_kind(text) != LiteralKind::Byte || !quoted_body(text.substr(1), '\'', body) || body.empty()) return -1;

@@ -30,6 +30,10 @@ bool string_value(Str text, Text& value);
 // or is of another kind.
 Str quoted_suffix(Str text);
 
+// The escape a literal spells `c` with, a backslash and one character:
+// `\t`, `\r`, `\n`, `\\`, `\'` and `\"`; empty for every other character.
+Str short_escape(char c);
+
 // The byte a byte literal denotes; -1 for another kind or an invalid one.
 int byte_value(Str text);
 

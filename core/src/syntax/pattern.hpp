@@ -31,11 +31,11 @@ enum class PatKind : std::uint8_t {
 };
 
 struct Pat {
-  PatKind kind = PatKind::Wild;
   // Raw token indices [begin, end). An or-pattern written with a leading `|`
   // begins at it.
   std::uint32_t begin = 0;
   std::uint32_t end = 0;
+  PatKind kind = PatKind::Wild;
 
   // Ident: the identifier token and its markers.
   std::uint32_t ident = npos;
