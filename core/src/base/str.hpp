@@ -34,8 +34,6 @@ class Str {
   TARNEL_INLINE constexpr std::size_t size() const { return size_; }
   TARNEL_INLINE constexpr bool empty() const { return size_ == 0; }
   TARNEL_INLINE constexpr char operator[](std::size_t i) const { return data_[i]; }
-  TARNEL_INLINE constexpr char front() const { return data_[0]; }
-  TARNEL_INLINE constexpr char back() const { return data_[size_ - 1]; }
   TARNEL_INLINE constexpr const char* begin() const { return data_; }
   TARNEL_INLINE constexpr const char* end() const { return data_ + size_; }
 
@@ -44,12 +42,6 @@ class Str {
     if (from > size_) from = size_;
     if (count > size_ - from) count = size_ - from;
     return Str(data_ + from, count);
-  }
-  TARNEL_INLINE bool starts_with(Str prefix) const {
-    return prefix.size_ <= size_ && std::memcmp(data_, prefix.data_, prefix.size_) == 0;
-  }
-  TARNEL_INLINE bool ends_with(Str suffix) const {
-    return suffix.size_ <= size_ && std::memcmp(data_ + size_ - suffix.size_, suffix.data_, suffix.size_) == 0;
   }
 
   static constexpr std::size_t npos = SIZE_MAX;

@@ -9,7 +9,10 @@ Decimal::Decimal(std::uint64_t value) {
   } while (value != 0);
 }
 
-Text& Text::append_decimal(std::uint64_t value) { return append(Decimal(value).view()); }
+Text& Text::append_decimal(std::uint64_t value) {
+  const Decimal digits(value);
+  return append(digits.view());
+}
 
 Text& Text::append_utf8(std::uint32_t code_point) {
   if (code_point < 0x80) return push_back(static_cast<char>(code_point));

@@ -15,7 +15,9 @@ namespace tarnel {
 class Decimal {
  public:
   explicit Decimal(std::uint64_t value);
-  Str view() const { return Str(digits_ + first_, sizeof digits_ - first_); }
+  // A view into this object, so only of a named one.
+  Str view() const& { return Str(digits_ + first_, sizeof digits_ - first_); }
+  Str view() const&& = delete;
 
  private:
   char digits_[20];
@@ -26,6 +28,8 @@ class Text {
  public:
   Text() = default;
   Text(Str text) { append(text); }
+  template <std::size_t N>
+  Text(const char (&literal)[N]) : Text(Str(literal)) {}
   Text(const Text& other) : Text(other.view()) {}
   Text(Text&& other) noexcept = default;
   Text& operator=(const Text& other) {
@@ -36,8 +40,6 @@ class Text {
     return *this;
   }
   Text& operator=(Text&& other) noexcept = default;
-  template <std::size_t N>
-  Text(const char (&literal)[N]) : Text(Str(literal)) {}
 
   TARNEL_INLINE Str view() const { return Str(bytes_.data(), bytes_.size()); }
   TARNEL_INLINE operator Str() const { return view(); }

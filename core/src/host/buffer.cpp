@@ -9,9 +9,9 @@ namespace tarnel {
 
 namespace {
 
-[[noreturn]] void malformed(std::size_t index, const char* what) {
+[[noreturn]] void malformed(std::size_t index, Str what) {
   Text message = "malformed token buffer: record ";
-  message.append_decimal(index).append(": ").append(Str::of_c_string(what));
+  message.append_decimal(index).append(": ").append(what);
   throw_refusal(message);
 }
 

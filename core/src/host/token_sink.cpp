@@ -60,7 +60,8 @@ void TokenSink::string(Str value, SpanId span, Hygiene hygiene) {
 }
 
 void TokenSink::integer(std::uint64_t value, Suffix suffix, SpanId span) {
-  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, Decimal(value).view());
+  const Decimal digits(value);
+  push(TARNEL_INT, static_cast<std::uint8_t>(suffix), span, digits.view());
 }
 
 void TokenSink::open(Delimiter delimiter, SpanId span, Hygiene hygiene) {

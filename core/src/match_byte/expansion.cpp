@@ -23,7 +23,8 @@ namespace {
 class VariantName {
  public:
   explicit VariantName(std::uint32_t case_number) {
-    Str digits = Decimal(case_number).view();
+    const Decimal number(case_number);
+    Str digits = number.view();
     std::memcpy(text_, "Case", 4);
     std::memcpy(text_ + 4, digits.data(), digits.size());
     size_ = 4 + digits.size();
