@@ -41,15 +41,14 @@ std::string compile(const std::string& arms, CaseTable* result = nullptr) {
   return tarnel::testing::outcome(h, [&](Harness& harness) {
     auto input = tarnel::match_byte::parse(harness.in());
     CaseTable table{};
-    Binding binding = tarnel::match_byte::no_binding;
+    Binding binding;
     std::uint32_t case_number = 0;
     for (const auto& arm : input.arms) {
       tarnel::match_byte::parse_pat_to_table(arm.pat, ++case_number, binding, table, harness.tokens());
     }
     if (result != nullptr) *result = table;
     std::string out = dump(table);
-    if (binding != tarnel::match_byte::no_binding)
-      out += "; binding " + tarnel::std_string(harness.tokens()[binding].text);
+    if (binding) out += "; binding " + tarnel::std_string(harness.tokens()[binding.ident].text);
     return out;
   });
 }

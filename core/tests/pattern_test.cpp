@@ -39,8 +39,8 @@ std::string describe(const Harness& h, const Pat& p) {
     }
     case PatKind::Literal: return out + "(" + (p.negative ? "-" : "") + h.text(p.literal, p.literal + 1) + ")";
     case PatKind::Ident:
-      return out + (p.by_mut ? "[mut]" : "") + "(" + h.text(p.begin, p.ident + 1) + (p.has_subpattern ? " @" : "") +
-             ")";
+      return out + (h.text(p.begin, p.ident).find("mut") != std::string::npos ? "[mut]" : "") + "(" +
+             h.text(p.begin, p.ident + 1) + (p.has_subpattern ? " @" : "") + ")";
     default: return out + "(" + h.text(p.begin, p.end) + ")";
   }
 }

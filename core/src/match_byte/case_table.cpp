@@ -49,11 +49,11 @@ void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, 
 void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, CaseTable& table,
                    const TokenList& tokens) {
   if (pat.has_subpattern) fail_at_pattern(pat, tokens, "match_byte doesn't support `@` sub-patterns");
-  if (binding != no_binding) {
-    throw_refusal("assertion `left == right` failed\n  left: Some(Ident(" + Text(tokens[binding].text) +
+  if (binding) {
+    throw_refusal("assertion `left == right` failed\n  left: Some(Ident(" + Text(tokens[binding.ident].text) +
                   "))\n right: None");
   }
-  binding = pat.ident;
+  binding = Binding{pat.ident, pat.mut_marker};
   claim_rest(table, case_number);
 }
 

@@ -20,9 +20,13 @@ struct CaseTable {
   std::uint32_t operator[](unsigned byte) const { return cases[byte]; }
 };
 
-// The identifier token of the arm that binds the byte, or none.
-using Binding = std::uint32_t;
-inline constexpr Binding no_binding = syntax::npos;
+// The arm that binds the byte: its identifier token, and the `mut` marker
+// the binding's `let` keeps; npos for none.
+struct Binding {
+  std::uint32_t ident = syntax::npos;
+  std::uint32_t mut_marker = syntax::npos;
+  explicit operator bool() const { return ident != syntax::npos; }
+};
 
 // Claims, for `case_number`, every byte `pat` matches that no earlier arm
 // claimed; an identifier pattern also fills `binding`. Throws Refusal for a

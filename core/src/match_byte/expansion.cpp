@@ -53,31 +53,11 @@ Text cases_declaration(const CaseTable& table) {
   return text;
 }
 
-// `mut x` keeps its marker, copied with its own span, so that a body may
-// assign to the byte and an unused `mut` draws the lint a plain `match`
-// draws, at the user's token. `ref mut x` binds the byte itself here, so it
-// keeps no marker, as `ref x` does not.
-void copy_mut_marker(std::uint32_t binding, const TokenList& tokens, TokenSink& out) {
-  // The token before `i`, past the delimiters of invisible groups.
-  auto before = [&tokens](std::uint32_t i) {
-    auto invisible = [](const Token& t) {
-      return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
-    };
-    while (i > 0 && invisible(tokens[i - 1])) --i;
-    return i > 0 ? i - 1 : syntax::npos;
-  };
-  std::uint32_t marker = before(binding);
-  if (marker == syntax::npos || !tokens[marker].is_ident("mut")) return;
-  std::uint32_t by_ref = before(marker);
-  if (by_ref != syntax::npos && tokens[by_ref].is_ident("ref")) return;
-  out.copy(marker);
-}
-
 }  // namespace
 
 void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   CaseTable table{};
-  Binding binding = no_binding;
+  Binding binding;
   Vec<SpanId> variant_spans;
   variant_spans.reserve(input.arms.size());
   std::uint32_t case_number = 0;
@@ -113,10 +93,12 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   // its scrutinee's are in a plain `match`. Either way it needs no
   // parentheses for the cast.
   const ExprCopy copy(tokens, input.grouped);
-  if (binding != no_binding) {
+  if (binding) {
     out.ident("let");
-    copy_mut_marker(binding, tokens, out);
-    out.copy(binding);
+    // `mut x` keeps its marker, with its own span, so that a body may assign
+    // to the byte and an unused `mut` draws the lint at the user's token.
+    if (binding.mut_marker != syntax::npos) out.copy(binding.mut_marker);
+    out.copy(binding.ident);
     out.punct(':');
     out.ident("u8");
     out.punct('=');
@@ -129,8 +111,8 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.ident("match");
   out.ident("__CASES");
   out.open(Delimiter::Bracket);
-  if (binding != no_binding) {
-    out.copy(binding);
+  if (binding) {
+    out.copy(binding.ident);
   } else {
     out.ident("__Byte");
     out.open(Delimiter::Parenthesis);

@@ -22,25 +22,30 @@ void ExprCopy::expr(const syntax::Expr& e, TokenSink& out) const {
   }
 }
 
-void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
+bool ExprCopy::is_block(const syntax::Expr& e) const {
   const Token& first = tokens_[e.begin];
-  if (first.is_open(Delimiter::Brace) && first.partner + 1 == e.end) {
-    out.open(Delimiter::Parenthesis);
-    expr(e, out);
-    out.close();
+  return first.is_open(Delimiter::Brace) && first.partner + 1 == e.end;
+}
+
+void ExprCopy::parenthesized(const syntax::Expr& e, TokenSink& out) const {
+  out.open(Delimiter::Parenthesis);
+  expr(e, out);
+  out.close();
+}
+
+void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
+  if (is_block(e)) {
+    parenthesized(e, out);
   } else {
     expr(e, out);
   }
 }
 
 void ExprCopy::body(const syntax::Expr& body, TokenSink& out) const {
-  const Token& first = tokens_[body.begin];
-  if (first.is_open(Delimiter::Brace) && first.partner + 1 == body.end) {
+  if (is_block(body)) {
     out.regroup(body.begin, Delimiter::Brace);
   } else if (body.reads_as_statement) {
-    out.open(Delimiter::Parenthesis);
-    expr(body, out);
-    out.close();
+    parenthesized(body, out);
   } else {
     expr(body, out);
   }

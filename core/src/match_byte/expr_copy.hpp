@@ -38,6 +38,10 @@ class ExprCopy {
   void body(const syntax::Expr& body, TokenSink& out) const;
 
  private:
+  // Whether `e` is one block, `{ ... }`, and nothing else.
+  bool is_block(const syntax::Expr& e) const;
+  void parenthesized(const syntax::Expr& e, TokenSink& out) const;
+
   const TokenList& tokens_;
   const Vec<bool>& grouped_;
 };

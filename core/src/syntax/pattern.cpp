@@ -247,10 +247,11 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Ident;
     p.begin = begin;
-    if (in_.peek_ident("ref")) in_.advance();
+    bool by_ref = in_.peek_ident("ref");
+    if (by_ref) in_.advance();
     if (in_.peek_ident("mut")) {
-      in_.advance();
-      p.by_mut = true;
+      std::uint32_t marker = in_.advance();
+      if (!by_ref) p.mut_marker = marker;
     }
     const Token* name = in_.peek();
     if (name == nullptr || !is_plain_ident(*name)) in_.fail_expected("identifier");

@@ -37,9 +37,10 @@ struct Pat {
   std::uint32_t end = 0;
   PatKind kind = PatKind::Wild;
 
-  // Ident: the identifier token and its markers.
+  // Ident: the identifier token, and the `mut` of a binding by value (`mut x`;
+  // none for `ref mut x`, which binds a reference).
   std::uint32_t ident = npos;
-  bool by_mut = false;
+  std::uint32_t mut_marker = npos;
   bool has_subpattern = false;  // `name @ pattern`
 
   // Literal: the literal token (`true`/`false` included), and a leading `-`.
