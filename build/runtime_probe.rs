@@ -10,9 +10,10 @@ use std::fs;
 use std::path::Path;
 use std::process::Command;
 
-/// Reads the entry point's address back, so that no optimisation drops it.
+/// Reads the entry point's address back, so that no optimisation drops it;
+/// through a pointer, as the compiler asks of a function's address.
 const PROGRAM: &str = "extern \"C\" { fn tarnel_expand(); }\n\
-    fn main() { assert_ne!(unsafe { std::ptr::read_volatile(&(tarnel_expand as usize)) }, 0); }\n";
+    fn main() { assert_ne!(unsafe { std::ptr::read_volatile(&(tarnel_expand as *const () as usize)) }, 0); }\n";
 /// What marks a symbol of a C++ runtime, demangled or, as Apple's ld prints it, not.
 const RUNTIME_MARKS: &str = "std::|_ZNSt|_ZNKSt|_ZSt|_ZTISt|_ZTSSt|_ZTVSt|__cxxabiv1|__cxa_|__gxx_|__dynamic_cast|\
     _Unwind_|operator new|operator delete|_Znw|_Zna|_Zdl|_Zda";
