@@ -45,7 +45,7 @@ Text cases_declaration(const CaseTable& table) {
   for (unsigned b = 0; b < 256; ++b) {
     if (b == 0 || table[b] != table[b - 1]) {
       entry.clear();
-      entry.append(", Case::Case").append_decimal(table[b]);
+      entry.append(", Case::").append(VariantName(table[b]).view());
     }
     text.append(b == 0 ? entry.view().substr(2) : entry.view());
   }
