@@ -26,15 +26,63 @@ enum Printed {
     /// The compiler's full output for this source, which holds the span
     /// labels that the fixtures' expected files leave out.
     Compiling(&'static str),
+    /// The output of the oldest Rust the crate declares, for a message that
+    /// later compilers no longer print: `tests/oldest_rust_ui/*.stderr`,
+    /// which `scripts/test-oldest-rust` checks against that compiler.
+    OldestRust,
 }
 
-use Printed::{Compiling, Fixture};
+use Printed::{Compiling, Fixture, OldestRust};
 
 const NOT_A_BYTE: &str = "pub fn reference(bytes: &[u8]) -> u32 {
     bytes.iter().map(|b| tarnel_macros::match_byte! { b, b'a' => 1, _ => 0 }).sum()
 }
 pub fn wide(x: u32) -> u32 { tarnel_macros::match_byte! { x, b'a' => 1, other => u32::from(other) } }
-pub fn wide_plain(x: u32) -> u32 { tarnel_macros::match_byte! { x, b'a' => 1, _ => 2 } }";
+pub fn wide_plain(x: u32) -> u32 { tarnel_macros::match_byte! { x, b'a' => 1, _ => 2 } }
+pub fn character(c: char) -> u8 { tarnel_macros::match_byte! { c, b'a' => 1, _ => 0 } }
+pub fn signed(x: i32) -> u8 { tarnel_macros::match_byte! { x, b'a' => 1, _ => 0 } }
+pub fn flag(x: bool) -> u8 { tarnel_macros::match_byte! { x, b'a' => 1, _ => 0 } }
+pub fn index(x: usize) -> u8 { tarnel_macros::match_byte! { x, b'a' => 1, other => other } }
+pub fn text(s: &str) -> u8 { tarnel_macros::match_byte! { s, b'a' => 1, _ => 0 } }
+pub fn first(bytes: &[u8]) -> u8 { tarnel_macros::match_byte! { bytes.first().copied(), b'a' => 1, _ => 0 } }
+pub fn letters(bytes: &[u8]) -> usize {
+    bytes.iter().filter(|b| tarnel_macros::match_byte! { b, b'a'..=b'z' => true, _ => false }).count()
+}";
+
+// The pattern kinds that no fixture refuses.
+const UNFIXTURED_KINDS: &str = "pub struct P { x: u8 }
+pub fn structure(c: u8) { tarnel_macros::match_byte! { c, P { x } => (), _ => () } }
+pub fn boxed(c: u8) { tarnel_macros::match_byte! { c, box x => (), _ => () } }
+pub fn invocation(c: u8) { tarnel_macros::match_byte! { c, m!() => (), _ => () } }
+pub fn constant(c: u8) { tarnel_macros::match_byte! { c, const { 1 } => (), _ => () } }";
+
+const REF_BINDING: &str =
+    "pub fn value(byte: u8) -> u8 { tarnel_macros::match_byte! { byte, b'a' => 1, ref x => *x } }";
+
+// One crate for each, since the compiler names each type by its path when
+// the crate holds two of that name.
+const OWN_U8: &str = "#![allow(non_camel_case_types)]
+pub struct u8;
+pub fn f(b: core::primitive::u8) -> i32 { tarnel_macros::match_byte! { b, b'a' => 1, _ => 0 } }";
+
+const OWN_USIZE: &str = "#![allow(non_camel_case_types)]
+pub struct usize;
+pub fn f(b: u8) -> i32 { tarnel_macros::match_byte! { b, b'a' => 1, _ => 0 } }";
+
+// The crate's one invocation, so that the compiler names `Case` alone.
+const NO_ARMS: &str = "pub fn f(byte: u8) -> u8 { tarnel_macros::match_byte! { byte, } }";
+
+const STATEMENT: &str = "pub fn drop_last(stack: &mut Vec<u8>, byte: u8) {
+    tarnel_macros::match_byte! { byte, b'a' => stack.pop(), _ => stack.pop() }
+    stack.shrink_to_fit();
+}
+pub fn count(byte: u8) -> i32 {
+    tarnel_macros::match_byte! { byte, b'a' => 1, _ => 2 }
+    3
+}";
+
+const DIVERGING: &str = "pub fn unwritten() -> u8 { tarnel_macros::match_byte! { todo!(), b'a' => 1, _ => 0 } }
+pub fn endless() -> u8 { tarnel_macros::match_byte! { loop {}, b'a' => 1, x => x } }";
 
 const OWN_CASE: &str = "pub enum Case { Upper, Other }
 pub fn case_of(byte: u8) -> Case {
@@ -51,42 +99,41 @@ pub fn is_space(byte: u8) -> bool { tarnel_macros::match_byte! { byte, SPACE => 
 const MESSAGES: &[(&str, &str, Printed)] = &[
     ("proc macro panicked", "Refusals, reported as a panic", Fixture),
     ("Found a pattern that wasn't a byte", "Found a pattern that wasn't a byte", Fixture),
+    ("message: Found a pattern that wasn't a byte", "Found a pattern that wasn't a byte", Fixture),
     ("called `Option::unwrap()` on a `None` value", "called `Option::unwrap()` on a `None` value", Fixture),
+    ("message: called `Option::unwrap()` on a `None` value", "called `Option::unwrap()` on a `None` value", Fixture),
     ("internal error: entered unreachable code", "internal error: entered unreachable code", Fixture),
+    ("message: internal error: entered unreachable code", "internal error: entered unreachable code", Fixture),
     ("Unexpected pattern: Paren(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: Paren(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: Reference(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: Reference(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: Tuple(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: Tuple(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: TupleStruct(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: TupleStruct(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: Slice(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: Slice(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: Rest(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("message: Unexpected pattern: Rest(`", "Unexpected pattern: … Buggy code ?", Fixture),
     ("Unexpected pattern: Path(`", "Unexpected pattern: … Buggy code ?", Fixture),
-    (
-        "Unexpected pattern: Struct(`",
-        "Unexpected pattern: … Buggy code ?",
-        Compiling(
-            "pub struct P { x: u8 }\npub fn f(c: u8) { tarnel_macros::match_byte! { c, P { x } => (), _ => () } }",
-        ),
-    ),
-    (
-        "Unexpected pattern: Box(`",
-        "Unexpected pattern: … Buggy code ?",
-        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, box x => (), _ => () } }"),
-    ),
-    (
-        "Unexpected pattern: Macro(`",
-        "Unexpected pattern: … Buggy code ?",
-        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, m!() => (), _ => () } }"),
-    ),
-    (
-        "Unexpected pattern: ConstBlock(`",
-        "Unexpected pattern: … Buggy code ?",
-        Compiling("pub fn f(c: u8) { tarnel_macros::match_byte! { c, const { 1 } => (), _ => () } }"),
-    ),
+    ("message: Unexpected pattern: Path(`", "Unexpected pattern: … Buggy code ?", Fixture),
+    ("Unexpected pattern: Struct(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("message: Unexpected pattern: Struct(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("Unexpected pattern: Box(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("message: Unexpected pattern: Box(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("Unexpected pattern: Macro(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("message: Unexpected pattern: Macro(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("Unexpected pattern: ConstBlock(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
+    ("message: Unexpected pattern: ConstBlock(`", "Unexpected pattern: … Buggy code ?", Compiling(UNFIXTURED_KINDS)),
     ("`). Buggy code ?", "Unexpected pattern: … Buggy code ?", Fixture),
     ("assertion `left == right` failed", "assertion `left == right` failed", Fixture),
+    ("message: assertion `left == right` failed", "assertion `left == right` failed", Fixture),
     ("left: Some(Ident(x))", "assertion `left == right` failed", Fixture),
     ("match_byte doesn't support guards", "match_byte doesn't support guards", Fixture),
+    ("message: match_byte doesn't support guards", "match_byte doesn't support guards", Fixture),
     ("match_byte doesn't support attributes", "match_byte doesn't support attributes", Fixture),
+    ("message: match_byte doesn't support attributes", "match_byte doesn't support attributes", Fixture),
     ("expected `,`", "expected `,`", Fixture),
     ("unexpected end of input, expected `,`", "expected `,`", Fixture),
     ("expected `=>`", "expected `=>`", Fixture),
@@ -119,11 +166,29 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
         "The byte expression is not a u8",
         Fixture,
     ),
+    ("expected `u8`, found `char`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `i32`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `bool`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `usize`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `&str`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `Option<u8>`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("expected `u8`, found `&&u8`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
+    ("type `u8` cannot be dereferenced", "type `u8` cannot be dereferenced", Compiling(REF_BINDING)),
+    ("expected `u8`, found a different `u8`", "A type of yours named u8 or usize", Compiling(OWN_U8)),
+    ("non-primitive cast: `u8` as `usize`", "A type of yours named u8 or usize", Compiling(OWN_U8)),
+    ("non-primitive cast: `u8` as `usize`", "A type of yours named u8 or usize", Compiling(OWN_USIZE)),
+    ("the type `[Case]` cannot be indexed by `usize`", "A type of yours named u8 or usize", Compiling(OWN_USIZE)),
     ("non-exhaustive patterns:", "Bytes no arm covers", Fixture),
     ("not covered; add the bytes to an arm, or end with `_ => ...`", "Bytes no arm covers", Fixture),
     ("no variant or associated item named `Case0` found for enum `", "Bytes no arm covers", Fixture),
     ("` in the current scope", "Bytes no arm covers", Fixture),
     ("there is a variant with a similar name", "Bytes no arm covers", Fixture),
+    (
+        "no variant or associated item named `Case0` found for enum `Case` in the current scope",
+        "Bytes no arm covers",
+        Compiling(NO_ARMS),
+    ),
+    ("static of uninhabited type", "Bytes no arm covers", Compiling(NO_ARMS)),
     (
         "no variant or associated item named `Upper` found for enum `",
         "Your own enum Case, named inside a body",
@@ -140,6 +205,38 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
         "missing patterns are not covered because `SPACE` is interpreted as a constant pattern, not a new variable",
         "refutable pattern in local binding",
         Compiling(CONSTANT_NAME),
+    ),
+    ("expected `()`, found `", "The value of a body in statement position", Compiling(STATEMENT)),
+    ("expected `()`, found `Option<u8>`", "The value of a body in statement position", Compiling(STATEMENT)),
+    ("consider using a semicolon here: `;`", "The value of a body in statement position", Compiling(STATEMENT)),
+    ("you might have meant to return this value", "The value of a body in statement position", Compiling(STATEMENT)),
+    ("unreachable call", "A byte expression that never yields a byte", Compiling(DIVERGING)),
+    ("unreachable expression", "A byte expression that never yields a byte", Compiling(DIVERGING)),
+    (
+        "any code following this expression is unreachable",
+        "A byte expression that never yields a byte",
+        Compiling(DIVERGING),
+    ),
+    ("unused variable: `x`", "A byte expression that never yields a byte", Compiling(DIVERGING)),
+    (
+        "if this is intentional, prefix it with an underscore: `_x`",
+        "A byte expression that never yields a byte",
+        Compiling(DIVERGING),
+    ),
+    (
+        "error[E0013]: constant functions cannot refer to statics",
+        "constant functions cannot refer to statics, constants cannot refer to statics",
+        OldestRust,
+    ),
+    (
+        "error[E0013]: constants cannot refer to statics",
+        "constant functions cannot refer to statics, constants cannot refer to statics",
+        OldestRust,
+    ),
+    (
+        "consider extracting the value of the `static` to a `const`, and referring to that",
+        "constant functions cannot refer to statics, constants cannot refer to statics",
+        OldestRust,
     ),
     ("expected string literal", "expected string literal", Fixture),
     ("must be ASCII-lowercase", "must be ASCII-lowercase", Fixture),
@@ -164,18 +261,14 @@ fn each_message_is_found_first_in_the_section_that_explains_it() {
 
 #[test]
 fn each_message_in_the_table_is_one_the_compiler_prints() {
-    let mut fixtures = String::new();
-    for entry in fs::read_dir(root().join("tests/ui")).expect("tests/ui is readable") {
-        let path = entry.expect("tests/ui is readable").path();
-        if path.extension().map_or(false, |ext| ext == "stderr") {
-            fixtures += &fs::read_to_string(&path).expect("an expected file is readable");
-        }
-    }
+    let fixtures = expected_outputs("tests/ui");
+    let oldest_rust = expected_outputs("tests/oldest_rust_ui");
     let mut unprinted = Vec::new();
     for (text, _, printed) in MESSAGES {
         let printed = match printed {
             Fixture => fixtures.contains(text),
             Compiling(source) => compiler_output(source).contains(text),
+            OldestRust => oldest_rust.contains(text),
         };
         if !printed {
             unprinted.push(*text);
@@ -203,6 +296,18 @@ fn the_pages_links_to_sections_lead_to_headings() {
     }
     let unknown: Vec<&String> = targets.iter().filter(|target| !ids.contains(target)).collect();
     assert!(unknown.is_empty(), "the page of match_byte! links to no heading at {unknown:?}");
+}
+
+/// The expected outputs of the fixtures in `folder`, one after another.
+fn expected_outputs(folder: &str) -> String {
+    let mut outputs = String::new();
+    for entry in fs::read_dir(root().join(folder)).expect("the fixtures' folder is readable") {
+        let path = entry.expect("the fixtures' folder is readable").path();
+        if path.extension().map_or(false, |ext| ext == "stderr") {
+            outputs += &fs::read_to_string(&path).expect("an expected file is readable");
+        }
+    }
+    outputs
 }
 
 /// Every value of an attribute, given with its opening (`id="`).
