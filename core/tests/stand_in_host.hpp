@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/str.hpp"
+#include "base/text.hpp"
 #include "base/token.hpp"
 #include "standin/lexer.hpp"
 #include "tarnel/tarnel.h"
@@ -15,6 +16,8 @@ namespace tarnel {
 
 // A copy of a core text, for comparing and printing with the standard strings.
 inline std::string std_string(Str text) { return std::string(text.data(), text.size()); }
+// The same of an owned text, which may be a temporary here.
+inline std::string std_string(const Text& text) { return std_string(text.view()); }
 
 // Lexes `input_source` as the tokens between a macro's delimiters (call site
 // at 1:1), expands it with tarnel_expand and prints the reply (with span
