@@ -10,7 +10,9 @@
 namespace {
 
 using tarnel::syntax::ExprKind;
+using tarnel::testing::Case;
 using tarnel::testing::Harness;
+using tarnel::testing::repeat;
 
 const char* kind_name(ExprKind kind) {
   switch (kind) {
@@ -31,11 +33,6 @@ std::string read(const std::string& source, bool allow_struct = true) {
     return out + ": " + h.text(e.begin, e.end) + " / " + h.rest();
   });
 }
-
-struct Case {
-  const char* source;
-  const char* expected;
-};
 
 // Each case is an expression followed by a comma, which is where it must end:
 // the comma inside closure parameters, generic arguments or groups must not.
@@ -174,13 +171,6 @@ TEST(Expr, Errors) {
       {"else", "error 1:1: expected an expression"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
-}
-
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
 }
 
 // Whether `text` reads as one expression that ends before its last ", x".

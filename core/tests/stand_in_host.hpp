@@ -29,6 +29,12 @@ std::string expand_text(std::uint32_t macro, std::string_view input_source, bool
 // token takes the call site's hygiene.
 std::string printed_compile_error(const std::string& start, const std::string& end, const std::string& message);
 
+// `printed`, an expansion as expand_text prints it, with the 256 paths of
+// its `__CASES` table written as runs of the bytes that share one:
+// `[ 00-2f Case :: Case3 , 30-39 Case :: Case1 , 3a-ff Case :: Case3 ]`, so
+// that a whole expansion fits in a test row. Unchanged without such a table.
+std::string condense_table(const std::string& printed);
+
 // The core's token list for a lexed input, decoded as the entry point
 // decodes it (partners filled in). The tokens' texts point into `source`,
 // which must outlive the list.
