@@ -41,6 +41,8 @@ TEST(Expr, EndsAtTheTopLevelComma) {
       {"|a, b| a + b, x", "Plain: |a, b| a + b / , x"},
       {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Plain: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
       {"f::<A, B>(), x", "Plain: f::<A, B>() / , x"},
+      // A negative const argument, its literal a `$l:literal` fragment.
+      {"f::<-«3», B>(), x", "Plain: f::<-«3», B>() / , x"},
       {"x as Vec<A, B>, y", "Plain: x as Vec<A, B> / , y"},
       {"x as HashMap<A, Vec<B>>, y", "Plain: x as HashMap<A, Vec<B>> / , y"},
       {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Plain: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
@@ -159,6 +161,7 @@ TEST(Expr, Errors) {
       {"x.match", "error 1:3: expected identifier"},
       {"x as", "error cs: unexpected end of input, expected a type"},
       {"x as Vec<u8", "error cs: unexpected end of input, expected `>`"},
+      {"f::<-x>()", "error 1:6: expected a literal"},
       {"x as usize < y", "error cs: unexpected end of input, expected `>`"},
       {"if x {} else y", "error 1:14: expected `{`"},
       {"|a, b a", "error 1:7: expected `|`"},

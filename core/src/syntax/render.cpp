@@ -7,26 +7,6 @@ namespace tarnel::syntax {
 
 namespace {
 
-Str open_text(Delimiter d) {
-  switch (d) {
-    case Delimiter::Parenthesis: return "(";
-    case Delimiter::Brace: return "{";
-    case Delimiter::Bracket: return "[";
-    case Delimiter::None: break;
-  }
-  return "";
-}
-
-Str close_text(Delimiter d) {
-  switch (d) {
-    case Delimiter::Parenthesis: return ")";
-    case Delimiter::Brace: return "}";
-    case Delimiter::Bracket: return "]";
-    case Delimiter::None: break;
-  }
-  return "";
-}
-
 bool is_invisible(const Token& t) {
   return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
 }
