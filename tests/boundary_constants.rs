@@ -144,14 +144,19 @@ struct Field {
     ty: String,
 }
 
+/// What lies between the first `{` of `text` and the `}` after it.
+fn braced_body(text: &str) -> &str {
+    let open = text.find('{').expect("the declaration opens a brace") + 1;
+    &text[open..open + text[open..].find('}').expect("every struct is closed")]
+}
+
 /// The fields of `typedef struct NAME { ... } NAME;`, their C types in the
 /// adapter's spelling.
 fn header_fields(header: &str, name: &str) -> Vec<Field> {
     let code = without_comments(header);
     let start = code.find(&format!("typedef struct {name} {{")).unwrap_or_else(|| panic!("{HEADER}: no {name}"));
-    let body = &code[start..];
-    let body = &body[body.find('{').expect("found above") + 1..body.find('}').expect("every struct is closed")];
-    body.split(';')
+    braced_body(&code[start..])
+        .split(';')
         .map(str::trim)
         .filter(|declaration| !declaration.is_empty())
         .map(|declaration| {
@@ -187,9 +192,8 @@ fn adapter_fields(adapter: &str, name: &str) -> Vec<Field> {
     let start = adapter.find(&format!("\nstruct {name} {{")).unwrap_or_else(|| panic!("{ADAPTER}: no struct {name}"));
     let attributes = adapter[..start].rsplit("\n\n").next().expect("rsplit yields one piece at least");
     assert!(attributes.contains("#[repr(C)]"), "{ADAPTER}: struct {name} is not #[repr(C)]");
-    let body = &adapter[start..];
-    let body = &body[body.find('{').expect("found above") + 1..body.find('}').expect("every struct is closed")];
-    body.split(',')
+    braced_body(&adapter[start..])
+        .split(',')
         .map(str::trim)
         .filter(|field| !field.is_empty())
         .map(|field| {
