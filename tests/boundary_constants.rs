@@ -1,9 +1,11 @@
-//! The boundary's constants are written twice: in the core's C header and in
-//! the adapter's `src/host.rs`. Both must name the same constants with the
-//! same values, or a token crosses as something else; and the compiler does
-//! not see to it, since a constant missing where a `match` arm names it
-//! makes the arm a binding that takes every value. (The record's layout is
-//! asserted at compile time on both sides.)
+//! The boundary is written twice: in the core's C header and in the
+//! adapter's `src/host.rs`. Both must name the same constants with the same
+//! values, lay out each record that crosses it with the same fields in the
+//! same order, and agree on the characters a punctuation token may hold, or a
+//! token crosses as something else. The compiler sees to none of it: a
+//! constant missing where a `match` arm names it makes the arm a binding that
+//! takes every value, and two fields of one type swapped on one side still
+//! fit every size assertion.
 
 use std::collections::BTreeMap;
 use std::fs;
@@ -11,6 +13,7 @@ use std::path::Path;
 
 const HEADER: &str = "core/include/tarnel/tarnel.h";
 const ADAPTER: &str = "src/host.rs";
+const TOKEN: &str = "core/src/base/token.hpp";
 
 fn read(path: &str) -> String {
     fs::read_to_string(Path::new(env!("CARGO_MANIFEST_DIR")).join(path))
@@ -129,4 +132,197 @@ fn a_value_that_differs_or_a_constant_one_side_lacks_is_named() {
             format!("OPEN: {HEADER} 3, {ADAPTER} 4"),
         ]
     );
+}
+
+/// The records that cross the boundary: the header's name, the adapter's.
+const RECORDS: [(&str, &str); 3] = [("tarnel_record", "Record"), ("tarnel_input", "Input"), ("tarnel_reply", "Reply")];
+
+/// One field of a record, its type spelled as the adapter spells it.
+#[derive(Debug, PartialEq)]
+struct Field {
+    name: String,
+    ty: String,
+}
+
+/// What lies between the first `{` of `text` and the `}` after it.
+fn braced_body(text: &str) -> &str {
+    let open = text.find('{').expect("the declaration opens a brace") + 1;
+    &text[open..open + text[open..].find('}').expect("every struct is closed")]
+}
+
+/// The fields of `typedef struct NAME { ... } NAME;`, their C types in the
+/// adapter's spelling.
+fn header_fields(header: &str, name: &str) -> Vec<Field> {
+    let code = without_comments(header);
+    let start = code.find(&format!("typedef struct {name} {{")).unwrap_or_else(|| panic!("{HEADER}: no {name}"));
+    braced_body(&code[start..])
+        .split(';')
+        .map(str::trim)
+        .filter(|declaration| !declaration.is_empty())
+        .map(|declaration| {
+            let name_start = declaration.rfind(|c: char| !(c.is_ascii_alphanumeric() || c == '_')).map_or(0, |i| i + 1);
+            let c_type = declaration[..name_start].replace(' ', "");
+            let ty = rust_spelling(&c_type).unwrap_or_else(|| panic!("{HEADER}: {name} has a field of type {c_type}"));
+            Field { name: declaration[name_start..].to_string(), ty }
+        })
+        .collect()
+}
+
+/// A C type of the header (spaces removed) as the adapter must declare it.
+fn rust_spelling(c_type: &str) -> Option<String> {
+    let spelled = match c_type {
+        "uint8_t" => "u8",
+        "uint16_t" => "u16",
+        "uint32_t" => "u32",
+        "int" => "c_int",
+        "size_t" => "usize",
+        "constchar*" => "*const u8",
+        "void*" => "*mut c_void",
+        _ => {
+            let pointee = c_type.strip_prefix("const")?.strip_suffix('*')?;
+            let (_, rust) = RECORDS.iter().find(|(c, _)| *c == pointee)?;
+            return Some(format!("*const {rust}"));
+        }
+    };
+    Some(spelled.to_string())
+}
+
+/// The fields of the adapter's `#[repr(C)] struct NAME { ... }`.
+fn adapter_fields(adapter: &str, name: &str) -> Vec<Field> {
+    let start = adapter.find(&format!("\nstruct {name} {{")).unwrap_or_else(|| panic!("{ADAPTER}: no struct {name}"));
+    let attributes = adapter[..start].rsplit("\n\n").next().expect("rsplit yields one piece at least");
+    assert!(attributes.contains("#[repr(C)]"), "{ADAPTER}: struct {name} is not #[repr(C)]");
+    braced_body(&adapter[start..])
+        .split(',')
+        .map(str::trim)
+        .filter(|field| !field.is_empty())
+        .map(|field| {
+            let (name, ty) = field.split_once(':').unwrap_or_else(|| panic!("{ADAPTER}: `{field}` is no field"));
+            Field { name: name.trim().to_string(), ty: ty.trim().to_string() }
+        })
+        .collect()
+}
+
+/// Size and alignment of a field type on this target.
+fn size_and_alignment(ty: &str) -> (usize, usize) {
+    use std::mem::{align_of, size_of};
+    match ty {
+        "u8" => (1, 1),
+        "u16" => (2, 2),
+        "u32" => (4, 4),
+        "c_int" => (size_of::<std::os::raw::c_int>(), align_of::<std::os::raw::c_int>()),
+        "usize" => (size_of::<usize>(), align_of::<usize>()),
+        pointer if pointer.starts_with('*') => (size_of::<*const u8>(), align_of::<*const u8>()),
+        _ => panic!("no layout for the field type {ty}"),
+    }
+}
+
+/// Each field's offset, laid out as C (and `#[repr(C)]`) lay out a struct.
+fn offsets(fields: &[Field]) -> Vec<usize> {
+    let mut end = 0;
+    fields
+        .iter()
+        .map(|field| {
+            let (size, alignment) = size_and_alignment(&field.ty);
+            let offset = (end + alignment - 1) / alignment * alignment;
+            end = offset + size;
+            offset
+        })
+        .collect()
+}
+
+/// Every field of `record` that differs between the two sides, by position.
+fn layout_disagreements(record: &str, header: &[Field], adapter: &[Field]) -> Vec<String> {
+    let (header_offsets, adapter_offsets) = (offsets(header), offsets(adapter));
+    let shown = |fields: &[Field], offsets: &[usize], i: usize| {
+        fields.get(i).map_or_else(|| "nothing".to_string(), |f| format!("{}: {} at {}", f.name, f.ty, offsets[i]))
+    };
+    (0..header.len().max(adapter.len()))
+        .filter(|&i| header.get(i) != adapter.get(i) || header_offsets.get(i) != adapter_offsets.get(i))
+        .map(|i| {
+            let (in_header, in_adapter) = (shown(header, &header_offsets, i), shown(adapter, &adapter_offsets, i));
+            format!("{record} field {i}: {HEADER} {in_header}, {ADAPTER} {in_adapter}")
+        })
+        .collect()
+}
+
+fn all_layout_disagreements(header: &str, adapter: &str) -> Vec<String> {
+    let mut disagreements = Vec::new();
+    for (c_name, rust_name) in RECORDS {
+        let (in_header, in_adapter) = (header_fields(header, c_name), adapter_fields(adapter, rust_name));
+        assert!(!in_header.is_empty() && !in_adapter.is_empty(), "{c_name} or {rust_name} has no fields");
+        disagreements.extend(layout_disagreements(c_name, &in_header, &in_adapter));
+    }
+    disagreements
+}
+
+#[test]
+fn every_record_has_the_same_fields_at_the_same_offsets_on_both_sides() {
+    let disagreements = all_layout_disagreements(&read(HEADER), &read(ADAPTER));
+    assert!(disagreements.is_empty(), "the records disagree:\n{}", disagreements.join("\n"));
+}
+
+#[test]
+fn two_fields_of_one_type_swapped_on_one_side_are_named() {
+    let header = read(HEADER);
+    let in_order = "  size_t count;\n  const char *text;\n  size_t text_length;\n";
+    let swapped = header.replacen(in_order, "  size_t text_length;\n  const char *text;\n  size_t count;\n", 1);
+    assert_ne!(swapped, header, "{HEADER}: the input's fields are not where this test expects them");
+    let word = std::mem::size_of::<usize>();
+    assert_eq!(
+        all_layout_disagreements(&swapped, &read(ADAPTER)),
+        [
+            format!("tarnel_input field 1: {HEADER} text_length: usize at {word}, {ADAPTER} count: usize at {word}"),
+            format!(
+                "tarnel_input field 3: {HEADER} count: usize at {}, {ADAPTER} text_length: usize at {}",
+                3 * word,
+                3 * word
+            ),
+        ]
+    );
+}
+
+/// The characters of `case 'c':` labels in token.hpp's `is_punct_char`.
+fn core_punct_chars(token: &str) -> Vec<char> {
+    let start = token.find("bool is_punct_char(").unwrap_or_else(|| panic!("{TOKEN}: no is_punct_char"));
+    let body = &token[start..];
+    let body = &body[..body.find("default:").unwrap_or_else(|| panic!("{TOKEN}: is_punct_char has no default"))];
+    let mut chars: Vec<char> = body
+        .split("case '")
+        .skip(1)
+        .map(|label| {
+            let quoted =
+                label.split_once("':").unwrap_or_else(|| panic!("{TOKEN}: `case '{label}` is not a character"));
+            match quoted.0 {
+                "\\'" => '\'',
+                "\\\\" => '\\',
+                c if c.chars().count() == 1 => c.chars().next().expect("counted"),
+                other => panic!("{TOKEN}: unexpected label '{other}'"),
+            }
+        })
+        .collect();
+    chars.sort_unstable();
+    chars
+}
+
+/// The characters of the string that host.rs's `fn punct_char` accepts.
+fn adapter_punct_chars(adapter: &str) -> Vec<char> {
+    let start = adapter.find("fn punct_char(").unwrap_or_else(|| panic!("{ADAPTER}: no fn punct_char"));
+    let (_, rest) = adapter[start..].split_once('"').unwrap_or_else(|| panic!("{ADAPTER}: punct_char names no set"));
+    let (set, _) = rest.split_once('"').expect("the set's string is closed");
+    assert!(!set.contains('\\'), "{ADAPTER}: the punctuation set is written without escapes");
+    let mut chars: Vec<char> = set.chars().collect();
+    chars.sort_unstable();
+    chars
+}
+
+#[test]
+fn the_core_and_the_adapter_accept_the_same_punctuation() {
+    let core = core_punct_chars(&read(TOKEN));
+    let adapter = adapter_punct_chars(&read(ADAPTER));
+    // The compiler's own set: a reader that found too little cannot pass.
+    let mut compiler: Vec<char> = "=<>!~+-*/%^&|@.,;:#$?'".chars().collect();
+    compiler.sort_unstable();
+    assert_eq!(core, compiler, "{TOKEN}'s is_punct_char");
+    assert_eq!(adapter, compiler, "{ADAPTER}'s punct_char");
 }

@@ -10,7 +10,9 @@
 namespace {
 
 using tarnel::syntax::ExprKind;
+using tarnel::testing::Case;
 using tarnel::testing::Harness;
+using tarnel::testing::repeat;
 
 const char* kind_name(ExprKind kind) {
   switch (kind) {
@@ -32,11 +34,6 @@ std::string read(const std::string& source, bool allow_struct = true) {
   });
 }
 
-struct Case {
-  const char* source;
-  const char* expected;
-};
-
 // Each case is an expression followed by a comma, which is where it must end:
 // the comma inside closure parameters, generic arguments or groups must not.
 TEST(Expr, EndsAtTheTopLevelComma) {
@@ -44,6 +41,8 @@ TEST(Expr, EndsAtTheTopLevelComma) {
       {"|a, b| a + b, x", "Plain: |a, b| a + b / , x"},
       {"|a: Vec<A, B>, (c, d): (u8, u8)| c, x", "Plain: |a: Vec<A, B>, (c, d): (u8, u8)| c / , x"},
       {"f::<A, B>(), x", "Plain: f::<A, B>() / , x"},
+      // A negative const argument, its literal a `$l:literal` fragment.
+      {"f::<-«3», B>(), x", "Plain: f::<-«3», B>() / , x"},
       {"x as Vec<A, B>, y", "Plain: x as Vec<A, B> / , y"},
       {"x as HashMap<A, Vec<B>>, y", "Plain: x as HashMap<A, Vec<B>> / , y"},
       {"for<'a, 'b> |x: &'a u8, y: &'b u8| x, z", "Plain: for<'a, 'b> |x: &'a u8, y: &'b u8| x / , z"},
@@ -162,6 +161,7 @@ TEST(Expr, Errors) {
       {"x.match", "error 1:3: expected identifier"},
       {"x as", "error cs: unexpected end of input, expected a type"},
       {"x as Vec<u8", "error cs: unexpected end of input, expected `>`"},
+      {"f::<-x>()", "error 1:6: expected a literal"},
       {"x as usize < y", "error cs: unexpected end of input, expected `>`"},
       {"if x {} else y", "error 1:14: expected `{`"},
       {"|a, b a", "error 1:7: expected `|`"},
@@ -174,13 +174,6 @@ TEST(Expr, Errors) {
       {"else", "error 1:1: expected an expression"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
-}
-
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
 }
 
 // Whether `text` reads as one expression that ends before its last ", x".

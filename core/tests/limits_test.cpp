@@ -1,81 +1,83 @@
 // Hostile sizes through the stand-in host: a million nested groups in every
 // place an input can nest, a hundred thousand arms or alternatives, a string
-// of a mebibyte. Each call must either expand or fail with a message; a stack
-// overflow or an unreadable reply is the fault to catch.
+// of a mebibyte. Each call must end in the outcome its row names, with a
+// well-formed reply; a stack overflow or an unreadable reply is the fault to
+// catch.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "../fuzz/reply_check.hpp"
+#include "stand_in_host.hpp"
 #include "standin/lexer.hpp"
+#include "standin/printer.hpp"
+#include "syntax_harness.hpp"
 #include "tarnel/tarnel.h"
 
 namespace {
 
-using tarnel::fuzz::ReplyKind;
+using tarnel::testing::repeat;
 
 constexpr std::size_t depth = 1'000'000;
-
-std::string repeat(std::string_view piece, std::size_t n) {
-  std::string out;
-  out.reserve(piece.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out.append(piece);
-  return out;
-}
 
 // `leaf` inside `depth` groups opened by `open` and closed by `close`.
 std::string nested(std::string_view open, std::string_view leaf, std::string_view close) {
   return repeat(open, depth) + std::string(leaf) + repeat(close, depth);
 }
 
-struct Outcome {
-  ReplyKind kind;
-  std::string message;  // the first compile error's, or the panic's
-};
+// A text longer than a few lines as its first and last 12 space-separated
+// tokens around " ...".
+std::string shortened(const std::string& text) {
+  if (text.size() <= 1000) return text;
+  std::size_t head = 0, tail = text.size();
+  for (int i = 0; i < 12; ++i) {
+    head = text.find(' ', head + 1);
+    tail = text.rfind(' ', tail - 1);
+  }
+  return text.substr(0, head) + " ..." + text.substr(tail);
+}
 
-Outcome expand(std::uint32_t macro, const std::string& source) {
+// What a call gave: "error L:C: MESSAGE" for a compile error (its start, and
+// the first message), "panic: TEXT", or the expansion as printed, its table
+// condensed, and shortened.
+std::string expand(std::uint32_t macro, const std::string& source) {
   const tarnel::lex::LexedSource lexed = tarnel::lex::lex(source);
   const tarnel_input input = lexed.input();
   tarnel::fuzz::Reply reply(macro, input);
-  const std::string problem = tarnel::fuzz::problem_in(input, *reply);
-  EXPECT_EQ(problem, "") << "the reply is malformed";
-  Outcome outcome{tarnel::fuzz::classify(*reply), {}};
-  if (outcome.kind == ReplyKind::Panic) outcome.message = std::string(tarnel::fuzz::panic_text(*reply));
-  if (outcome.kind == ReplyKind::CompileError)
-    outcome.message = std::string(tarnel::fuzz::compile_error_messages(*reply).front());
-  return outcome;
-}
-
-// Expanding is fine; so is failing, as long as the failure says something a
-// user can act on rather than an internal error or an out-of-memory.
-void expect_expands_or_clear_error(const Outcome& outcome) {
-  if (outcome.kind == ReplyKind::Expansion) return;
-  EXPECT_FALSE(outcome.message.empty());
-  EXPECT_EQ(outcome.message.find("tarnel_macros:"), std::string::npos) << outcome.message;
+  EXPECT_EQ(tarnel::fuzz::problem_in(input, *reply), "") << "the reply is malformed";
+  if (tarnel::fuzz::classify(*reply) == tarnel::fuzz::ReplyKind::CompileError) {
+    const tarnel::lex::Position& at = lexed.spans.at(reply->records[0].span);
+    return "error " + std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+           std::string(tarnel::fuzz::compile_error_messages(*reply).front());
+  }
+  return shortened(tarnel::condense_table(tarnel::lex::print_reply(*reply, lexed)));
 }
 
 TEST(Limits, MatchByteNestingInEveryPlace) {
-  struct Case {
-    const char* place;
+  // Every place ends at the same cap: the 257th group, wherever it opens.
+  struct Place {
+    const char* name;
     std::string source;
+    const char* outcome;
   };
-  const Case cases[] = {
-      {"discriminant in parentheses", nested("(", "x", ")") + ", _ => {}"},
-      {"discriminant in blocks", nested("{", "x", "}") + ", _ => {}"},
-      {"discriminant in invisible groups", nested("«", "x", "»") + ", _ => {}"},
-      {"discriminant in index brackets", "a" + nested("[", "0", "]") + ", _ => {}"},
-      {"arm body in parentheses", "x, _ => " + nested("(", "0", ")")},
-      {"arm body in invisible groups", "x, _ => " + nested("«", "0", "»")},
-      {"block arm body", "x, b'a' => " + nested("{", "0", "}") + " _ => {}"},
-      {"pattern in parentheses", "x, " + nested("(", "b'a'", ")") + " => {}"},
-      {"pattern in invisible groups", "x, " + nested("«", "b'a'", "»") + " => {}"},
-      {"pattern in slice brackets", "x, " + nested("[", "b'a'", "]") + " => {}"},
-      {"range end in invisible groups", "x, b'a'..=" + nested("«", "b'z'", "»") + " => {}"},
+  const Place places[] = {
+      {"discriminant in parentheses", nested("(", "x", ")") + ", _ => {}", "1:257"},
+      {"discriminant in blocks", nested("{", "x", "}") + ", _ => {}", "1:257"},
+      {"discriminant in invisible groups", nested("«", "x", "»") + ", _ => {}", "1:257"},
+      {"discriminant in index brackets", "a" + nested("[", "0", "]") + ", _ => {}", "1:258"},
+      {"arm body in parentheses", "x, _ => " + nested("(", "0", ")"), "1:265"},
+      {"arm body in invisible groups", "x, _ => " + nested("«", "0", "»"), "1:265"},
+      {"block arm body", "x, b'a' => " + nested("{", "0", "}") + " _ => {}", "1:268"},
+      {"pattern in parentheses", "x, " + nested("(", "b'a'", ")") + " => {}", "1:260"},
+      {"pattern in invisible groups", "x, " + nested("«", "b'a'", "»") + " => {}", "1:260"},
+      {"pattern in slice brackets", "x, " + nested("[", "b'a'", "]") + " => {}", "1:260"},
+      {"range end in invisible groups", "x, b'a'..=" + nested("«", "b'z'", "»") + " => {}", "1:267"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.place);
-    expect_expands_or_clear_error(expand(TARNEL_MACRO_MATCH_BYTE, c.source));
+  for (const Place& p : places) {
+    EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, p.source),
+              std::string("error ") + p.outcome + ": groups nested more than 256 deep")
+        << p.name;
   }
 }
 
@@ -83,13 +85,14 @@ TEST(Limits, LengthBoundInputNesting) {
   // A delimited group is not a string literal, however deep it goes.
   for (const char* open_close : {"()", "[]", "{}"}) {
     const std::string open(1, open_close[0]), close(1, open_close[1]);
-    const Outcome outcome = expand(TARNEL_MACRO_MAX_LEN, "\"a\" " + nested(open, "\"bc\"", close));
-    EXPECT_EQ(outcome.kind, ReplyKind::CompileError) << open_close;
-    EXPECT_EQ(outcome.message, "expected string literal") << open_close;
+    EXPECT_EQ(expand(TARNEL_MACRO_MAX_LEN, "\"a\" " + nested(open, "\"bc\"", close)),
+              "error 1:5: expected string literal")
+        << open_close;
   }
-  // An invisible group may stand for the literal it holds; either reading is
-  // fine, a crash is not.
-  expect_expands_or_clear_error(expand(TARNEL_MACRO_MAX_LEN, nested("«", "\"bc\"", "»")));
+  // An invisible group stands for the literal it holds, at any depth, as a
+  // `$s:literal` fragment does.
+  EXPECT_EQ(expand(TARNEL_MACRO_MAX_LEN, nested("«", "\"bc\"", "»")),
+            "pub ( super ) const MAX_LENGTH : usize = 2usize ;");
 }
 
 std::string hex_byte(std::size_t value) {
@@ -105,15 +108,17 @@ TEST(Limits, LongInputs) {
     arms += " " + hex_byte(k) + " => " + std::to_string(k) + ",";
     if (k > 0) alternatives += " | " + hex_byte(k * 7);
   }
-  expect_expands_or_clear_error(expand(TARNEL_MACRO_MATCH_BYTE, arms));
-  EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, alternatives + " => 1, _ => 0").kind, ReplyKind::Expansion);
-
-  const std::string mebibyte = "_ \"" + std::string(1 << 20, 'a') + "\" \"b\"";
-  const tarnel::lex::LexedSource lexed = tarnel::lex::lex(mebibyte);
-  const tarnel_input input = lexed.input();
-  tarnel::fuzz::Reply reply(TARNEL_MACRO_MAX_LEN, input);
-  ASSERT_EQ(reply->count, 11u);  // pub ( super ) const MAX_LENGTH : usize = N ;
-  EXPECT_EQ(tarnel::fuzz::text_of(*reply, reply->records[9]), "1048576");
+  // Arm k + 1 claims byte k % 256 first for k < 256; every later arm gets a
+  // variant and claims nothing.
+  EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, arms),
+            "{ enum Case { Case1 = 1isize , Case2 = 2isize , ... 99998 } , Case :: Case100000 => { 99999 } } }");
+  // 7 is odd, so k * 7 names every byte: the one arm claims them all.
+  EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, alternatives + " => 1, _ => 0"),
+            "{ enum Case { Case1 = 1isize , Case2 = 2isize } static __CASES : [ Case ; 256 ] = [ 00-ff Case :: "
+            "Case1 ] ; struct __Byte ( u8 ) ; match __CASES [ __Byte ( x ) . 0 as usize ] { Case :: Case1 => { 1 } , "
+            "Case :: Case2 => { 0 } } }");
+  EXPECT_EQ(expand(TARNEL_MACRO_MAX_LEN, "_ \"" + std::string(1 << 20, 'a') + "\" \"b\""),
+            "pub ( super ) const MAX_LENGTH : usize = 1048576usize ;");
 }
 
 }  // namespace

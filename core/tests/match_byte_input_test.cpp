@@ -9,6 +9,7 @@
 
 namespace {
 
+using tarnel::testing::Case;
 using tarnel::testing::Harness;
 
 // Whether a comma follows raw index `at`, past the ends of invisible groups.
@@ -34,11 +35,6 @@ std::string read(const std::string& source) {
     return out;
   });
 }
-
-struct Case {
-  const char* source;
-  const char* expected;
-};
 
 TEST(MatchByteInput, DocumentedUsage) {
   EXPECT_EQ(read("tokenizer.next_byte_unchecked(),\n"

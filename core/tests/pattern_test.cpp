@@ -11,7 +11,9 @@ namespace {
 
 using tarnel::syntax::Pat;
 using tarnel::syntax::PatKind;
+using tarnel::testing::Case;
 using tarnel::testing::Harness;
+using tarnel::testing::repeat;
 
 std::string end_text(const Harness& h, bool present, const tarnel::syntax::Expr& e) {
   if (!present) return "";
@@ -52,11 +54,6 @@ std::string read(const std::string& source) {
     return describe(h, p) + " / " + h.rest();
   });
 }
-
-struct Case {
-  const char* source;
-  const char* expected;
-};
 
 TEST(Pattern, TableKinds) {
   const Case cases[] = {
@@ -149,12 +146,6 @@ TEST(Pattern, Errors) {
       {"{ a }", "error 1:1: expected a pattern"},
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
-}
-
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) out += s;
-  return out;
 }
 
 TEST(Pattern, HostileSizes) {

@@ -79,6 +79,20 @@ class Harness {
 
 inline std::string pat_kind_name(syntax::PatKind kind) { return std_string(syntax::pat_kind_name(kind)); }
 
+// A row of a table: Rust text in, what was read (or the failure) out.
+struct Case {
+  const char* source;
+  const char* expected;
+};
+
+// `piece`, `n` times over: input of hostile sizes.
+inline std::string repeat(std::string_view piece, std::size_t n) {
+  std::string out;
+  out.reserve(piece.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
 // Runs `parse` and returns its description, or the error's.
 template <typename Parse>
 std::string outcome(Harness& h, Parse parse) {

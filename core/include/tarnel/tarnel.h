@@ -93,7 +93,8 @@ typedef struct tarnel_reply {
   void *owner; /* the core's storage; released by tarnel_reply_free */
 } tarnel_reply;
 
-/* The layout the Rust adapter declares too, and asserts with the same figures. */
+/* The layout the Rust adapter declares too, field by field in the same order
+ * (tests/boundary_constants.rs compares the two declarations). */
 #ifdef __cplusplus
 #define TARNEL_LAYOUT(condition, message) static_assert(condition, message)
 #define TARNEL_FIELD_SIZE(type, field) sizeof(type::field)
@@ -101,20 +102,33 @@ typedef struct tarnel_reply {
 #define TARNEL_LAYOUT(condition, message) _Static_assert(condition, message)
 #define TARNEL_FIELD_SIZE(type, field) sizeof(((type *)0)->field)
 #endif
-#define TARNEL_RECORD_FIELD(field, at, bytes)                                                                 \
-  TARNEL_LAYOUT(offsetof(tarnel_record, field) == (at) && TARNEL_FIELD_SIZE(tarnel_record, field) == (bytes), \
-                "the record's " #field " is " #bytes " bytes at offset " #at)
+#define TARNEL_FIELD(type, field, at, bytes)                                                \
+  TARNEL_LAYOUT(offsetof(type, field) == (at) && TARNEL_FIELD_SIZE(type, field) == (bytes), \
+                #type "'s " #field " is " #bytes " bytes at offset " #at)
 TARNEL_LAYOUT(sizeof(tarnel_record) == 16, "a record is 16 bytes");
-TARNEL_RECORD_FIELD(kind, 0, 1);
-TARNEL_RECORD_FIELD(flags, 1, 1);
-TARNEL_RECORD_FIELD(reserved, 2, 2);
-TARNEL_RECORD_FIELD(span, 4, 4);
-TARNEL_RECORD_FIELD(offset, 8, 4);
-TARNEL_RECORD_FIELD(length, 12, 4);
+TARNEL_FIELD(tarnel_record, kind, 0, 1);
+TARNEL_FIELD(tarnel_record, flags, 1, 1);
+TARNEL_FIELD(tarnel_record, reserved, 2, 2);
+TARNEL_FIELD(tarnel_record, span, 4, 4);
+TARNEL_FIELD(tarnel_record, offset, 8, 4);
+TARNEL_FIELD(tarnel_record, length, 12, 4);
 /* Every field of these is a pointer, a size or a padded 32-bit integer: one word each. */
-TARNEL_LAYOUT(sizeof(tarnel_input) == 5 * sizeof(void *), "an input is 5 words");
-TARNEL_LAYOUT(sizeof(tarnel_reply) == 6 * sizeof(void *), "a reply is 6 words");
-#undef TARNEL_RECORD_FIELD
+#define TARNEL_WORD sizeof(void *)
+TARNEL_LAYOUT(sizeof(tarnel_input) == 5 * TARNEL_WORD, "an input is 5 words");
+TARNEL_FIELD(tarnel_input, records, 0 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_input, count, 1 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_input, text, 2 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_input, text_length, 3 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_input, span_count, 4 * TARNEL_WORD, 4);
+TARNEL_LAYOUT(sizeof(tarnel_reply) == 6 * TARNEL_WORD, "a reply is 6 words");
+TARNEL_FIELD(tarnel_reply, panicked, 0 * TARNEL_WORD, sizeof(int));
+TARNEL_FIELD(tarnel_reply, records, 1 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_reply, count, 2 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_reply, text, 3 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_reply, text_length, 4 * TARNEL_WORD, TARNEL_WORD);
+TARNEL_FIELD(tarnel_reply, owner, 5 * TARNEL_WORD, TARNEL_WORD);
+#undef TARNEL_WORD
+#undef TARNEL_FIELD
 #undef TARNEL_FIELD_SIZE
 #undef TARNEL_LAYOUT
 

@@ -2,8 +2,8 @@
 
 namespace tarnel {
 
-void throw_parse_error(Str message, SpanId start, SpanId end) { throw ParseError{message, start, end}; }
+void throw_parse_error(Str message, SpanId start, SpanId end) { throw ParseError{Text(message), start, end}; }
 
-void throw_refusal(Str message) { throw Refusal{message}; }
+void throw_refusal(Str message) { throw Refusal{Text(message)}; }
 
 }  // namespace tarnel

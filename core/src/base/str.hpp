@@ -2,6 +2,14 @@
 // keywords. The core's interfaces take and return these instead of the
 // standard strings, whose headers cost every source more to compile than the
 // code that uses them.
+//
+// Lifetime: a view holds no bytes, so it is only as good as their owner.
+// Parameters and locals may hold one for as long as the owner lives; a
+// member may only where the owner is known to outlive it (token texts point
+// into the caller's blob, which outlives the call). It cannot be made from
+// a temporary owner, which would end with the statement.
+// Preconditions, unchecked: an index below size(). data() may be null when
+// the view is empty; every operation here accepts that.
 #pragma once
 
 #include <cstddef>
@@ -19,14 +27,20 @@ class Str {
   // A string literal, without its terminator.
   template <std::size_t N>
   constexpr Str(const char (&literal)[N]) : data_(literal), size_(N - 1) {}
-  // Any contiguous text that offers data() and size(), such as a standard
-  // string in the core's tests and tools.
-  template <class Text>
-  requires requires(const Text& text) {
-    text.data();
-    text.size();
+  // Any contiguous text that offers data() and size(), such as the core's
+  // Text, or a standard string in the core's tests and tools.
+  template <class Owner>
+  requires requires(const Owner& owner) {
+    owner.data();
+    owner.size();
   }
-  constexpr Str(const Text& text) : data_(text.data()), size_(text.size()) {}
+  constexpr Str(const Owner& owner) : data_(owner.data()), size_(owner.size()) {}
+  template <class Owner>
+  requires requires(const Owner& owner) {
+    owner.data();
+    owner.size();
+  }
+  Str(const Owner&&) = delete;
   // A NUL-terminated text of unknown length.
   static Str of_c_string(const char* text) { return Str(text, std::strlen(text)); }
 
@@ -59,8 +73,9 @@ class Str {
     return npos;
   }
 
+  // memcmp wants real pointers even for no bytes.
   TARNEL_INLINE friend bool operator==(Str a, Str b) {
-    return a.size_ == b.size_ && std::memcmp(a.data_, b.data_, a.size_) == 0;
+    return a.size_ == b.size_ && (a.size_ == 0 || std::memcmp(a.data_, b.data_, a.size_) == 0);
   }
 
  private:

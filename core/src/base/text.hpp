@@ -24,12 +24,17 @@ class Decimal {
   std::size_t first_ = sizeof digits_;
 };
 
+// Its bytes live in a Vec<char> and keep that array's promises: views of
+// them hold until the next change; a view of the text itself may be appended
+// (`t += t`); growth doubles; allocation failure throws std::bad_alloc and
+// leaves the text as it was. Every way to make one from a view is explicit,
+// since it allocates.
 class Text {
  public:
   Text() = default;
-  Text(Str text) { append(text); }
+  explicit Text(Str text) { append(text); }
   template <std::size_t N>
-  Text(const char (&literal)[N]) : Text(Str(literal)) {}
+  explicit Text(const char (&literal)[N]) : Text(Str(literal)) {}
   Text(const Text& other) : Text(other.view()) {}
   Text(Text&& other) noexcept = default;
   Text& operator=(const Text& other) {
@@ -41,8 +46,9 @@ class Text {
   }
   Text& operator=(Text&& other) noexcept = default;
 
-  TARNEL_INLINE Str view() const { return Str(bytes_.data(), bytes_.size()); }
-  TARNEL_INLINE operator Str() const { return view(); }
+  // Also made implicitly, by Str's constructor; neither of a temporary.
+  TARNEL_INLINE Str view() const& { return Str(bytes_.data(), bytes_.size()); }
+  Str view() const&& = delete;
   TARNEL_INLINE const char* data() const { return bytes_.data(); }
   TARNEL_INLINE std::size_t size() const { return bytes_.size(); }
   TARNEL_INLINE bool empty() const { return bytes_.empty(); }

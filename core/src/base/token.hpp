@@ -30,6 +30,27 @@ struct Token {
   TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
 };
 
+// A delimiter as written; nothing for an invisible group.
+constexpr Str open_text(Delimiter d) {
+  switch (d) {
+    case Delimiter::Parenthesis: return "(";
+    case Delimiter::Brace: return "{";
+    case Delimiter::Bracket: return "[";
+    case Delimiter::None: break;
+  }
+  return "";
+}
+
+constexpr Str close_text(Delimiter d) {
+  switch (d) {
+    case Delimiter::Parenthesis: return ")";
+    case Delimiter::Brace: return "}";
+    case Delimiter::Bracket: return "]";
+    case Delimiter::None: break;
+  }
+  return "";
+}
+
 // A character the compiler's punctuation tokens can hold.
 constexpr bool is_punct_char(char c) {
   switch (c) {

@@ -10,7 +10,7 @@ namespace tarnel {
 namespace {
 
 [[noreturn]] void malformed(std::size_t index, Str what) {
-  Text message = "malformed token buffer: record ";
+  Text message("malformed token buffer: record ");
   message.append_decimal(index).append(": ").append(what);
   throw_refusal(message);
 }

@@ -49,7 +49,7 @@ void expand(std::uint32_t macro, const tarnel_input& input, tarnel_reply* reply)
     case TARNEL_MACRO_MAX_LEN: max_len_macro(tokens, out); break;
     case TARNEL_MACRO_MATCH_BYTE: match_byte_macro(tokens, out); break;
     default: {
-      Text message = "tarnel_macros: unknown macro ";
+      Text message("tarnel_macros: unknown macro ");
       throw_refusal(message.append_decimal(macro));
     }
   }

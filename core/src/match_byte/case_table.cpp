@@ -29,7 +29,7 @@ void claim_rest(CaseTable& table, std::uint32_t case_number) {
 
 Text source_of(const Pat& pat, const TokenList& tokens) { return syntax::render_tokens(tokens, pat.begin, pat.end); }
 
-[[noreturn]] void fail_at_pattern(const Pat& pat, const TokenList& tokens, Text message) {
+[[noreturn]] void fail_at_pattern(const Pat& pat, const TokenList& tokens, Str message) {
   throw_parse_error(message, tokens[pat.begin].span, tokens[pat.end - 1].span);
 }
 
@@ -40,7 +40,8 @@ void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, 
   if (!pat.has_hi) throw_refusal(unwrap_none);
   std::uint8_t hi = get_byte_from_expr_lit(pat.hi, tokens);
   if (lo > hi) {
-    fail_at_pattern(pat, tokens, "range `" + source_of(pat, tokens) + "` has its start above its end");
+    const Text source = source_of(pat, tokens);
+    fail_at_pattern(pat, tokens, Text("range `").append(source).append("` has its start above its end"));
   }
   // Both operators claim the end byte: the table is built for inclusive ends.
   for (unsigned v = lo; v <= hi; ++v) claim(table, v, case_number);
@@ -50,8 +51,9 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
                    const TokenList& tokens) {
   if (pat.has_subpattern) fail_at_pattern(pat, tokens, "match_byte doesn't support `@` sub-patterns");
   if (binding) {
-    throw_refusal("assertion `left == right` failed\n  left: Some(Ident(" + Text(tokens[binding.ident].text) +
-                  "))\n right: None");
+    throw_refusal(Text("assertion `left == right` failed\n  left: Some(Ident(")
+                      .append(tokens[binding.ident].text)
+                      .append("))\n right: None"));
   }
   binding = Binding{pat.ident, pat.mut_marker};
   claim_rest(table, case_number);
@@ -95,9 +97,14 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
       return;
     case PatKind::Ident: compile_ident(pat, case_number, binding, table, tokens); return;
     case PatKind::Wild: claim_rest(table, case_number); return;
-    default:
-      throw_refusal(Text("Unexpected pattern: ") + syntax::pat_kind_name(pat.kind) + "(`" + source_of(pat, tokens) +
-                    "`). Buggy code ?");
+    default: {
+      const Text source = source_of(pat, tokens);
+      throw_refusal(Text("Unexpected pattern: ")
+                        .append(syntax::pat_kind_name(pat.kind))
+                        .append("(`")
+                        .append(source)
+                        .append("`). Buggy code ?"));
+    }
   }
 }
 

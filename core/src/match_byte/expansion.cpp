@@ -37,7 +37,7 @@ class VariantName {
 };
 
 Text cases_declaration(const CaseTable& table) {
-  Text text = "static __CASES: [Case; 256] = [";
+  Text text("static __CASES: [Case; 256] = [");
   text.reserve(text.size() + 256 * 14);
   // Neighbouring bytes mostly share an arm: an entry's text is made again
   // only when the case number changes.
@@ -83,7 +83,8 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   }
   out.close();
 
-  out.source(cases_declaration(table));
+  const Text cases = cases_declaration(table);
+  out.source(cases);
 
   // The byte expression must be a `u8`, as the patterns of a plain `match`
   // would require: `as usize` alone would take any integer (and a `char`)

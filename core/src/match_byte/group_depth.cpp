@@ -10,7 +10,7 @@ void check_group_depth(const TokenList& tokens) {
     if (t.kind == TokenKind::Close) {
       --depth;
     } else if (t.kind == TokenKind::Open && ++depth > max_group_depth) {
-      Text message = "groups nested more than ";
+      Text message("groups nested more than ");
       message.append_decimal(max_group_depth).append(" deep");
       throw_parse_error(message, t.span, t.span);
     }

@@ -6,7 +6,7 @@
 namespace tarnel::match_byte {
 
 Text byte_literal(std::uint8_t byte) {
-  Text text = "b'";
+  Text text("b'");
   Str escape = syntax::short_escape(static_cast<char>(byte));
   if (!escape.empty()) {
     text += escape;
@@ -27,8 +27,12 @@ Text uncovered_pattern(const CaseTable& table) {
     unsigned hi = lo;
     while (hi + 1 < 256 && table[hi + 1] == 0) ++hi;
     if (!pattern.empty()) pattern += " | ";
-    pattern += byte_literal(static_cast<std::uint8_t>(lo));
-    if (hi > lo) pattern.append("..=").append(byte_literal(static_cast<std::uint8_t>(hi)));
+    const Text first = byte_literal(static_cast<std::uint8_t>(lo));
+    pattern += first;
+    if (hi > lo) {
+      const Text last = byte_literal(static_cast<std::uint8_t>(hi));
+      pattern.append("..=").append(last);
+    }
     lo = hi;
   }
   return pattern;
@@ -37,7 +41,7 @@ Text uncovered_pattern(const CaseTable& table) {
 void emit_uncovered_error(const CaseTable& table, TokenSink& out) {
   Text pattern = uncovered_pattern(table);
   if (pattern.empty()) return;
-  Text message = "non-exhaustive patterns: ";
+  Text message("non-exhaustive patterns: ");
   message.append(pattern).append(" not covered; add the bytes to an arm, or end with `_ => ...`");
   emit_compile_error(ParseError{message, call_site, call_site}, out);
 }

@@ -26,8 +26,7 @@ Arm parse_arm(ParseStream& in) {
     parse_expr(in, /*allow_struct=*/true, nesting);
     arm.has_guard = true;
   }
-  if (in.peek_raw_op() != "=>") in.fail_expected("`=>`");
-  in.advance_raw(2);
+  in.expect_raw_op("=>");
   arm.body = parse_arm_body(in, nesting);
   if (in.peek_raw_punct(',')) {
     in.advance_raw();

@@ -7,8 +7,7 @@ std::size_t skip_outer_attributes(ParseStream& in) {
   std::size_t count = 0;
   while (in.peek_raw_punct('#')) {
     in.advance_raw();
-    if (!in.peek_raw_open(Delimiter::Bracket)) in.fail_expected("`[`");
-    in.advance_raw();
+    in.expect_raw_open(Delimiter::Bracket);
     ++count;
   }
   return count;

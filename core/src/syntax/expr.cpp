@@ -268,7 +268,8 @@ class ExprParser {
         if (in_.peek_raw_ident("mut")) {
           in_.advance_raw();
         } else if (in_.peek_raw_ident("raw") && (in_.peek_raw_ident("const", 1) || in_.peek_raw_ident("mut", 1))) {
-          in_.advance_raw(2);
+          in_.expect_raw_word("raw");
+          in_.advance_raw();  // `const` or `mut`
         }
       } else {
         return prefix;
@@ -431,11 +432,6 @@ class ExprParser {
     return inner.peek_raw() == nullptr;
   }
 
-  void expect_group(Delimiter d, Str what) {
-    if (!in_.peek_raw_open(d)) in_.fail_expected(what);
-    in_.advance_raw();
-  }
-
   // expr_no_struct: expr without struct literals, as in the heads of `if`,
   // `while`, `match` and `for`, where `{` ends the expression.
   void head_expr() {
@@ -463,8 +459,7 @@ class ExprParser {
   Expr labeled(std::uint32_t begin) {
     expect_start(in_.peek_raw_lifetime());
     in_.skip_lifetime();
-    if (in_.peek_raw_op() != ":") in_.fail_expected("`:`");
-    in_.advance_raw();
+    in_.expect_raw_op(":");
     std::uint32_t at = in_.peek_raw_index();
     Expr e;
     if (in_.peek_raw_open(Delimiter::Brace)) {
@@ -490,11 +485,11 @@ class ExprParser {
     for (;;) {
       in_.advance_raw();
       head_expr();
-      expect_group(Delimiter::Brace, "`{`");
+      in_.expect_raw_open(Delimiter::Brace);
       if (!in_.peek_raw_ident("else")) break;
       in_.advance_raw();
       if (in_.peek_raw_ident("if")) continue;
-      expect_group(Delimiter::Brace, "`{`");
+      in_.expect_raw_open(Delimiter::Brace);
       break;
     }
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -505,7 +500,7 @@ class ExprParser {
     expect_word("match");
     in_.advance_raw();
     head_expr();
-    expect_group(Delimiter::Brace, "`{`");
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -513,7 +508,7 @@ class ExprParser {
   Expr loop_expr(std::uint32_t begin) {
     expect_word("loop");
     in_.advance_raw();
-    expect_group(Delimiter::Brace, "`{`");
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -522,7 +517,7 @@ class ExprParser {
     expect_word("while");
     in_.advance_raw();
     head_expr();
-    expect_group(Delimiter::Brace, "`{`");
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -531,10 +526,9 @@ class ExprParser {
     expect_word("for");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
-    if (!in_.peek_raw_ident("in")) in_.fail_expected("`in`");
-    in_.advance_raw();
+    in_.expect_raw_word("in");
     head_expr();
-    expect_group(Delimiter::Brace, "`{`");
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -542,14 +536,15 @@ class ExprParser {
   Expr unsafe_block(std::uint32_t begin) {
     expect_word("unsafe");
     in_.advance_raw();
-    expect_group(Delimiter::Brace, "`{`");
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
     expect_word("const");
-    in_.advance_raw(2);
+    in_.advance_raw();
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -599,8 +594,7 @@ class ExprParser {
     expect_word("let");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
-    if (in_.peek_raw_op() != "=") in_.fail_expected("`=`");
-    in_.advance_raw();
+    in_.expect_raw_op("=");
     return opens_level(kCompare);
   }
 
@@ -619,32 +613,24 @@ class ExprParser {
            in_.peek_raw_ident("move")) {
       in_.advance_raw();
     }
-    if (in_.peek_raw_op() == "||") {
-      in_.advance_raw(2);
-    } else if (in_.peek_raw_punct('|')) {
-      in_.advance_raw();
+    if (!in_.eat_raw_op("||")) {
+      in_.expect_raw_punct('|');
       NestingGuard guard(nesting_, in_);
       while (!in_.peek_raw_punct('|')) {
         skip_outer_attributes(in_);
         parse_pattern_no_top_alt(in_, nesting_);
-        if (in_.peek_raw_op() == ":") {
-          in_.advance_raw();
-          skip_type(in_, nesting_);
-        }
+        if (in_.eat_raw_op(":")) skip_type(in_, nesting_);
         if (in_.peek_raw_punct(',')) {
           in_.advance_raw();
         } else if (!in_.peek_raw_punct('|')) {
           in_.fail_expected("`|`");
         }
       }
-      in_.advance_raw();
-    } else {
-      in_.fail_expected("`|`");
+      in_.expect_raw_punct('|');
     }
-    if (in_.peek_raw_op() == "->") {
-      in_.advance_raw(2);
+    if (in_.eat_raw_op("->")) {
       skip_type(in_, nesting_);
-      expect_group(Delimiter::Brace, "`{`");
+      in_.expect_raw_open(Delimiter::Brace);
       return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
     return opens_level(kAny);
@@ -695,9 +681,9 @@ class ExprParser {
     if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
     in_.advance_raw();
     if (in_.peek_raw_op() == "::" && in_.peek_raw_punct('<', 2)) {
-      in_.advance_raw(2);
+      in_.expect_raw_op("::");
       skip_generic_args(in_, nesting_);
-      expect_group(Delimiter::Parenthesis, "`(`");
+      in_.expect_raw_open(Delimiter::Parenthesis);
       return;
     }
     if (in_.peek_raw_open(Delimiter::Parenthesis)) in_.advance_raw();

@@ -128,6 +128,62 @@ void ParseStream::skip_lifetime() {
   advance_raw(token(peek_raw_index()).kind == TokenKind::Open ? 1 : 2);
 }
 
+void ParseStream::fail_expected_token(Str token) const { fail_expected(Text("`").append(token).append("`")); }
+
+void ParseStream::expect_op(Str op) {
+  if (peek_op() != op) fail_expected_token(op);
+  advance(op.size());
+}
+
+void ParseStream::expect_punct(char c) {
+  if (!peek_punct(c)) fail_expected_token(Str(&c, 1));
+  advance();
+}
+
+std::uint32_t ParseStream::expect_open(Delimiter d) {
+  if (!peek_open(d)) fail_expected_token(open_text(d));
+  return advance();
+}
+
+void ParseStream::expect_raw_op(Str op) {
+  if (peek_raw_op() != op) fail_expected_token(op);
+  advance_raw(op.size());
+}
+
+void ParseStream::expect_raw_punct(char c) {
+  if (!peek_raw_punct(c)) fail_expected_token(Str(&c, 1));
+  advance_raw();
+}
+
+void ParseStream::expect_raw_word(Str word) {
+  if (!peek_raw_ident(word)) fail_expected_token(word);
+  advance_raw();
+}
+
+std::uint32_t ParseStream::expect_raw_open(Delimiter d) {
+  if (!peek_raw_open(d)) fail_expected_token(open_text(d));
+  return advance_raw();
+}
+
+bool ParseStream::eat_op(Str op) {
+  if (peek_op() != op) return false;
+  advance(op.size());
+  return true;
+}
+
+bool ParseStream::eat_raw_op(Str op) {
+  if (peek_raw_op() != op) return false;
+  advance_raw(op.size());
+  return true;
+}
+
+std::uint32_t ParseStream::expect_negative_literal() {
+  advance();
+  const Token* literal = peek();
+  if (literal == nullptr || literal->kind != TokenKind::Literal) fail_expected("a literal");
+  return advance();
+}
+
 Str ParseStream::op_at(std::uint32_t at) const {
   if (at == npos || at >= end_) return {};
   return glued_punct(*tokens_, at, end_);

@@ -100,6 +100,27 @@ class ParseStream {
   // Consumes a lifetime, or fails with "expected a lifetime".
   void skip_lifetime();
 
+  // The one way to read a token the grammar requires: each consumes it, by
+  // its own length, or fails with "expected `TOKEN`" as fail_expected does.
+  // An operator is the compiler's glued token (see op_at), so "expected `:`"
+  // also refuses `::`; a punctuation character is one record, however glued.
+  void expect_op(Str op);
+  void expect_punct(char c);
+  // Returns the index of the group's Open.
+  std::uint32_t expect_open(Delimiter d);
+  void expect_raw_op(Str op);
+  void expect_raw_punct(char c);
+  void expect_raw_word(Str word);
+  std::uint32_t expect_raw_open(Delimiter d);
+  // An optional operator: consumed, by its own length, when it is next.
+  bool eat_op(Str op);
+  bool eat_raw_op(Str op);
+  // negative_literal: '-' literal. Consumes both (the literal read through
+  // invisible groups, as a `$l:literal` fragment arrives), or fails with
+  // "expected a literal" after the `-`. Returns the literal's index.
+  // Precondition: a `-` is next.
+  std::uint32_t expect_negative_literal();
+
   // The compiler's punctuation token that begins at raw index `at`: the
   // longest known operator whose characters are consecutive Punct records,
   // each but the last joint (the host hands `=>` or `..=` as single
@@ -126,6 +147,7 @@ class ParseStream {
   [[noreturn]] void fail_span(SpanId start, SpanId end, Str message) const;
 
  private:
+  [[noreturn]] void fail_expected_token(Str token) const;
   std::uint32_t skip_invisible(std::uint32_t at) const;
   std::uint32_t after_tree(std::uint32_t at) const;
   const Token* raw_at(std::uint32_t at, std::size_t n) const;

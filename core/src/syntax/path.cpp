@@ -32,11 +32,10 @@ bool at_const_arg(const ParseStream& in) {
 // const_arg: literal | '-' literal | block | 'true' | 'false'
 void skip_const_arg(ParseStream& in) {
   if (in.peek_raw_punct('-')) {
+    in.expect_negative_literal();
+  } else {
     in.advance_raw();
-    const Token* t = in.peek_raw();
-    if (t == nullptr || t->kind != TokenKind::Literal) in.fail_expected("a literal");
   }
-  in.advance_raw();
 }
 
 // qualified_self: '<' type ('as' type_path)? '>' '::'
@@ -48,10 +47,8 @@ void skip_qualified_self(ParseStream& in, Nesting& nesting) {
     in.advance_raw();
     skip_path(in, PathStyle::Type, nesting);
   }
-  if (!in.peek_raw_punct('>')) in.fail_expected("`>`");
-  in.advance_raw();
-  if (in.peek_raw_op() != "::") in.fail_expected("`::`");
-  in.advance_raw(2);
+  in.expect_raw_punct('>');
+  in.expect_raw_op("::");
 }
 
 }  // namespace
@@ -68,8 +65,7 @@ PathShape skip_path(ParseStream& in, PathStyle style, Nesting& nesting) {
   if (in.peek_raw_punct('<')) {
     skip_qualified_self(in, nesting);
     shape.qualified = true;
-  } else if (in.peek_raw_op() == "::") {
-    in.advance_raw(2);
+  } else if (in.eat_raw_op("::")) {
     shape.leading_colons = true;
   }
   for (;;) {
@@ -82,25 +78,22 @@ PathShape skip_path(ParseStream& in, PathStyle style, Nesting& nesting) {
         skip_generic_args(in, nesting);
         shape.generic_args = true;
       } else if (at_colons_then(in, '<')) {
-        in.advance_raw(2);
+        in.expect_raw_op("::");
         skip_generic_args(in, nesting);
         shape.generic_args = true;
       } else if (in.peek_raw_open(Delimiter::Parenthesis)) {
         // `Fn(A, B) -> C`
         in.advance_raw();
         shape.generic_args = true;
-        if (in.peek_raw_op() == "->") {
-          in.advance_raw(2);
-          skip_type(in, nesting, /*allow_plus=*/false);
-        }
+        if (in.eat_raw_op("->")) skip_type(in, nesting, /*allow_plus=*/false);
       }
     } else if (at_colons_then(in, '<')) {
-      in.advance_raw(2);
+      in.expect_raw_op("::");
       skip_generic_args(in, nesting);
       shape.generic_args = true;
     }
     if (!at_colons_then_segment(in)) return shape;
-    in.advance_raw(2);
+    in.expect_raw_op("::");
   }
 }
 
@@ -142,19 +135,16 @@ bool skip_macro_args(ParseStream& in) {
   if (in.peek_raw_op() != "!") return false;
   const Token* group = in.peek_raw(1);
   if (group == nullptr || group->kind != TokenKind::Open || group->delimiter == Delimiter::None) return false;
-  in.advance_raw(2);
+  in.expect_raw_op("!");
+  in.advance_raw();
   return true;
 }
 
 void skip_angle_list(ParseStream& in) {
-  if (!in.peek_raw_punct('<')) in.fail_expected("`<`");
-  in.advance_raw();
+  in.expect_raw_punct('<');
   for (std::uint32_t depth = 1; depth > 0;) {
     if (in.peek_raw() == nullptr) in.fail_expected("`>`");
-    if (in.peek_raw_op() == "->") {
-      in.advance_raw(2);
-      continue;
-    }
+    if (in.eat_raw_op("->")) continue;
     const Token& t = in.token(in.advance_raw());
     if (t.is_punct('<')) ++depth;
     if (t.is_punct('>')) --depth;

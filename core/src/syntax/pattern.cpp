@@ -114,16 +114,12 @@ class PatParser {
       return e;
     }
     if (t->is_punct('-')) {
-      in_.advance();
-      const Token* lit = in_.peek();
-      if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
-      in_.advance();
+      in_.expect_negative_literal();
       return Expr{ExprKind::Plain, begin, in_.position()};
     }
     if (t->is_ident("const")) {
       in_.advance();
-      if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
-      in_.advance();
+      in_.expect_open(Delimiter::Brace);
       return Expr{ExprKind::BlockLike, begin, in_.position()};
     }
     in_.step_into_invisible();
@@ -155,6 +151,9 @@ class PatParser {
     return p;
   }
 
+  // simple: range | '..' | literal_pattern | '_' | '[' elements ']' | '(' elements ')'
+  //       | 'const' block | binding | path_pattern
+  // Behind `&` or `box` (!allow_range), nothing before a range operator is its start.
   Pat simple(std::uint32_t begin, bool allow_range) {
     // A `$e:expr` fragment before a range operator is the range's start.
     const Token* raw = in_.peek_raw();
@@ -170,8 +169,8 @@ class PatParser {
     Str op = in_.peek_op();
     if (is_range_op(op)) {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
-      if (op == ".." && !followed_by_range_end(2)) {
-        in_.advance(2);
+      if (op == ".." && !followed_by_range_end(op.size())) {
+        in_.advance(op.size());
         return shell(PatKind::Rest, begin);
       }
       return range(begin, nullptr);
@@ -198,8 +197,7 @@ class PatParser {
     }
     if (t.is_ident("const")) {
       in_.advance();
-      if (!in_.peek_open(Delimiter::Brace)) in_.fail_expected("`{`");
-      in_.advance();
+      in_.expect_open(Delimiter::Brace);
       if (allow_range && is_range_op(in_.peek_op())) {
         Expr lo{ExprKind::BlockLike, begin, in_.position()};
         return range(begin, &lo);
@@ -223,14 +221,8 @@ class PatParser {
 
   // literal_pattern: '-'? literal, or the start of a range
   Pat literal(std::uint32_t begin, bool allow_range) {
-    bool negative = false;
-    if (in_.peek_punct('-')) {
-      in_.advance();
-      negative = true;
-      const Token* lit = in_.peek();
-      if (lit == nullptr || lit->kind != TokenKind::Literal) in_.fail_expected("a literal");
-    }
-    std::uint32_t literal = in_.advance();
+    const bool negative = in_.peek_punct('-');
+    const std::uint32_t literal = negative ? in_.expect_negative_literal() : in_.advance();
     if (allow_range && is_range_op(in_.peek_op())) {
       Expr lo{ExprKind::Plain, begin, in_.position()};
       if (!negative) lo.literal = literal;
@@ -317,8 +309,7 @@ class PatParser {
         list.trailing_comma = false;
         break;
       }
-      if (!inner.peek_punct(',')) inner.fail_expected("`,`");
-      inner.advance();
+      inner.expect_punct(',');
       list.trailing_comma = true;
     }
     return list;
@@ -330,8 +321,7 @@ class PatParser {
     ParseStream inner = in_.enter(open);
     while (!inner.at_end()) {
       skip_outer_attributes(inner);
-      if (inner.peek_op() == "..") {
-        inner.advance(2);
+      if (inner.eat_op("..")) {
         if (!inner.at_end()) inner.fail_expected("`}`");
         break;
       }
@@ -339,7 +329,8 @@ class PatParser {
       if (t == nullptr) inner.fail_expected("identifier");
       bool named = (is_plain_ident(*t) || t->kind == TokenKind::Literal) && inner.op_at(inner.peek_index(1)) == ":";
       if (named) {
-        inner.advance(2);
+        inner.advance();
+        inner.expect_op(":");
         PatParser(inner, nesting_).top();
       } else {
         if (inner.peek_ident("box")) inner.advance();
@@ -353,8 +344,7 @@ class PatParser {
         }
       }
       if (inner.at_end()) break;
-      if (!inner.peek_punct(',')) inner.fail_expected("`,`");
-      inner.advance();
+      inner.expect_punct(',');
     }
   }
 

@@ -7,26 +7,6 @@ namespace tarnel::syntax {
 
 namespace {
 
-Str open_text(Delimiter d) {
-  switch (d) {
-    case Delimiter::Parenthesis: return "(";
-    case Delimiter::Brace: return "{";
-    case Delimiter::Bracket: return "[";
-    case Delimiter::None: break;
-  }
-  return "";
-}
-
-Str close_text(Delimiter d) {
-  switch (d) {
-    case Delimiter::Parenthesis: return ")";
-    case Delimiter::Brace: return "}";
-    case Delimiter::Bracket: return "]";
-    case Delimiter::None: break;
-  }
-  return "";
-}
-
 bool is_invisible(const Token& t) {
   return (t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None;
 }
@@ -57,7 +37,10 @@ Text render_tokens(const TokenList& tokens, std::uint32_t begin, std::uint32_t e
     bool tight_before = t.kind == TokenKind::Close || t.is_punct(',') || t.is_punct(';');
     bool starts_run =
         t.kind == TokenKind::Punct && !(previous != nullptr && previous->kind == TokenKind::Punct && previous->joint);
-    if (starts_run) in_tight = is_tight_operator(run_text(tokens, i, end));
+    if (starts_run) {
+      const Text run = run_text(tokens, i, end);
+      in_tight = is_tight_operator(run);
+    }
     if (t.kind == TokenKind::Punct && in_tight) tight_before = true;
     // A call or an index follows its operand directly: `Some(x)`, `a[0]`.
     if (t.kind == TokenKind::Open && previous != nullptr &&

@@ -26,14 +26,9 @@ void skip_fn_pointer(ParseStream& in, Nesting& nesting) {
     const Token* abi = in.peek_raw();
     if (abi != nullptr && abi->kind == TokenKind::Literal) in.advance_raw();
   }
-  if (!in.peek_raw_ident("fn")) in.fail_expected("`fn`");
-  in.advance_raw();
-  if (!in.peek_raw_open(Delimiter::Parenthesis)) in.fail_expected("`(`");
-  in.advance_raw();
-  if (in.peek_raw_op() == "->") {
-    in.advance_raw(2);
-    skip_type(in, nesting, /*allow_plus=*/false);
-  }
+  in.expect_raw_word("fn");
+  in.expect_raw_open(Delimiter::Parenthesis);
+  if (in.eat_raw_op("->")) skip_type(in, nesting, /*allow_plus=*/false);
 }
 
 // The rest of a bare trait object after its first bound: ('+' bounds)?

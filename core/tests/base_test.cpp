@@ -1,0 +1,192 @@
+// The core's containers against the standard ones, in the cases where the
+// core may lean on them without noticing: an argument that lives in the
+// container while it grows, an element moved into the container that owns
+// it, empty views, over-aligned elements. Each row prints what the
+// operation left; the sanitizer presets catch what printing cannot.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "base/str.hpp"
+#include "base/text.hpp"
+#include "base/vec.hpp"
+#include "stand_in_host.hpp"
+
+namespace {
+
+using tarnel::Str;
+using tarnel::Text;
+using tarnel::Vec;
+
+// The shape of a pattern tree: a value that owns a Vec of its own type, last.
+struct Node {
+  int value = 0;
+  Vec<Node> kids;
+};
+
+Node leaf(int value) { return Node{value, {}}; }
+
+std::string dump(const Node& node) {
+  std::string out = std::to_string(node.value);
+  if (node.kids.empty()) return out;
+  out += "(";
+  for (const Node& kid : node.kids) out += (&kid == node.kids.begin() ? "" : ",") + dump(kid);
+  return out + ")";
+}
+
+template <class T>
+std::string dump(const Vec<T>& v) {
+  std::string out;
+  for (const T& element : v) {
+    if (&element != v.begin()) out += ",";
+    if constexpr (std::is_same_v<T, Text>) {
+      out += tarnel::std_string(element);
+    } else {
+      out += std::to_string(element);
+    }
+  }
+  return out;
+}
+
+Vec<int> counting(int n) {
+  Vec<int> v;
+  for (int i = 0; i < n; ++i) v.push_back(i);
+  return v;
+}
+
+struct alignas(64) Wide {
+  unsigned char byte;
+};
+
+struct Case {
+  const char* name;
+  std::string (*run)();
+  const char* expected;
+};
+
+const Case cases[] = {
+    {"moving a tree's only child into the tree",
+     [] {
+       Node node = leaf(1);
+       node.kids.push_back(leaf(2));
+       node.kids[0].kids.push_back(leaf(3));
+       node.kids[0].kids.push_back(leaf(4));
+       node = std::move(node.kids[0]);
+       return dump(node);
+     },
+     "2(3,4)"},
+    {"a text appended to itself while it grows",
+     [] {
+       Text t("abcdefgh");
+       t += t;
+       return tarnel::std_string(t);
+     },
+     "abcdefghabcdefgh"},
+    {"a run of a vector's own elements appended while it grows",
+     [] {
+       Vec<int> v = counting(8);
+       v.append(v.data() + 2, 5);
+       return dump(v);
+     },
+     "0,1,2,3,4,5,6,7,2,3,4,5,6"},
+    {"an element copied to the end while the vector grows",
+     [] {
+       Vec<int> v = counting(8);
+       v.push_back(v[3]);
+       return dump(v);
+     },
+     "0,1,2,3,4,5,6,7,3"},
+    {"texts copied and moved to the end while the vector grows",
+     [] {
+       Vec<Text> v;
+       for (const char* s : {"a", "b", "c", "d", "e", "f", "g", "h"}) v.push_back(Text(Str::of_c_string(s)));
+       v.push_back(v[0]);
+       for (int i = 0; i < 8; ++i) v.push_back(std::move(v[i + 1]));
+       return dump(v);
+     },
+     "a,,,,,,,,,b,c,d,e,f,g,h,a"},
+    {"assigned copies of one of its own elements while it grows",
+     [] {
+       Vec<int> v = counting(10);
+       v.assign(100, v[5]);
+       std::string out = std::to_string(v.size());
+       for (int element : v) {
+         if (element != 5) out += " wrong";
+       }
+       return out;
+     },
+     "100"},
+    {"empty texts viewed and compared",
+     [] {
+       Text empty;
+       Text moved_from("abc");
+       const Text moved(std::move(moved_from));
+       const Text copied(empty);
+       const Str views[] = {empty.view(), moved_from.view(), copied.view(),
+                            Str(),        Str(nullptr, 0),   Str("ab").substr(3)};
+       std::string out = std::to_string(moved_from.size()) + ":";
+       for (Str a : views) {
+         for (Str b : views) out += a == b ? "" : " unequal";
+         out += a == moved ? " equal" : "";
+       }
+       return out;
+     },
+     "0:"},
+    {"over-aligned elements, through every growth",
+     [] {
+       std::string out;
+       for (int round = 0; round < 4; ++round) {
+         Vec<Wide> v;
+         for (int i = 0; i < 100; ++i) {
+           v.push_back(Wide{static_cast<unsigned char>(i)});
+           if (reinterpret_cast<std::uintptr_t>(v.data()) % 64 != 0)
+             return std::string("misaligned at ") + std::to_string(i);
+         }
+         out += std::to_string(v[99].byte) + " ";
+       }
+       return out;
+     },
+     "99 99 99 99 "},
+    {"a size past what memory can hold, refused and harmless",
+     [] {
+       Vec<std::uint64_t> numbers;
+       numbers.push_back(7);
+       Text text("abc");
+       std::string out;
+       try {
+         numbers.reserve(SIZE_MAX / 4);
+       } catch (const std::bad_alloc&) {
+         out += "refused ";
+       }
+       try {
+         text.append(Str(text.data(), SIZE_MAX));
+       } catch (const std::bad_alloc&) {
+         out += "refused ";
+       }
+       return out + dump(numbers) + " " + tarnel::std_string(text);
+     },
+     "refused refused 7 abc"},
+};
+
+TEST(Base, ContainersKeepTheStandardOnesPromises) {
+  for (const Case& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
+}
+
+// What the containers promise at compile time.
+// Growth moves elements one by one and cannot undo a move that throws.
+static_assert(std::is_nothrow_move_constructible_v<Vec<Text>> && std::is_nothrow_move_assignable_v<Vec<Text>>);
+static_assert(std::is_nothrow_move_constructible_v<Text> && std::is_nothrow_move_constructible_v<Node>);
+static_assert(!std::is_copy_constructible_v<Vec<int>>);
+// Nothing that allocates happens unasked.
+static_assert(!std::is_convertible_v<Str, Text> && std::is_constructible_v<Text, Str>);
+static_assert(!std::is_convertible_v<const char (&)[4], Text> && std::is_constructible_v<Text, const char (&)[4]>);
+// A view of a named owner, never of a temporary one.
+static_assert(std::is_convertible_v<const std::string&, Str> && !std::is_constructible_v<Str, std::string&&>);
+static_assert(std::is_convertible_v<const Text&, Str> && !std::is_constructible_v<Str, Text&&>);
+static_assert(!std::is_constructible_v<Str, const Text&&>);
+
+}  // namespace
