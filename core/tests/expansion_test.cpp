@@ -32,12 +32,16 @@ std::string index(const std::string& byte) {
 
 unsigned worked_example_case(unsigned b) { return b == '-' ? 2 : (b >= '0' && b <= '9') ? 1 : 3; }
 
+// A block body is the generated arm's body itself: its braces are the
+// user's, so the compiler reads the block in the user's edition, and no
+// pair of the expansion's own stands around it to draw the lint on braces
+// around a block's value.
 TEST(Expansion, WorkedExampleWithoutBinding) {
   EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } _ => { other() }"),
             "{ enum Case { Case1 = 1isize , Case2 = 2isize , Case3 = 3isize } " + cases(worked_example_case) + " " +
                 index("c") +
-                "{ Case :: Case1 => { { digit ( ) } } , "
-                "Case :: Case2 => { { minus ( ) } } , Case :: Case3 => { { other ( ) } } } }");
+                "{ Case :: Case1 => { digit ( ) } , "
+                "Case :: Case2 => { minus ( ) } , Case :: Case3 => { other ( ) } } }");
 }
 
 TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
@@ -47,9 +51,9 @@ TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
             "Case3@1:51/cs =@cs 3isize@cs } " +
                 cases(worked_example_case, true) +
                 " let@cs x@1:51 :@cs u8@cs =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
-                "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
-                "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
+                "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@1:19 digit@1:21 (@1:26 ) } ,@cs "
+                "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@1:39 minus@1:41 (@1:46 ) } ,@cs "
+                "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@1:56 other@1:58 (@1:63 x@1:64 ) } } }");
 }
 
 // The part of the expansion after the table.
@@ -65,9 +69,13 @@ TEST(Expansion, DiscriminantAndBodies) {
     std::string tail;
   };
   const Case cases[] = {
-      // Bodies go inside one more brace group; input commas leave no trace.
+      // An expression body goes inside a brace group, a block body stands
+      // as it is; input commas leave no trace.
       {"c, _ => f(),", index("c") + "{ Case :: Case1 => { f ( ) } } }"},
-      {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
+      {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { } , Case :: Case2 => { } } }"},
+      {"c, _ => { f() }.g()", index("c") + "{ Case :: Case1 => { { f ( ) } . g ( ) } } }"},
+      {"c, _ => 'a: { f() }", index("c") + "{ Case :: Case1 => { 'a : { f ( ) } } } }"},
+      {"c, _ => unsafe { f() }", index("c") + "{ Case :: Case1 => { unsafe { f ( ) } } } }"},
       {"c,", index("c") + "{ } }"},
       // The byte expression is an argument, so any operator goes under the
       // cast.
