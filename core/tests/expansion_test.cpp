@@ -93,6 +93,10 @@ TEST(Expansion, DiscriminantAndBodies) {
       {"c, ref mut y => 0", "let y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
       {"c, ref y => 0", "let y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
       {"c, mut «y» => 0", "let mut y : u8 = c ; match __CASES [ y as usize ] { Case :: Case1 => { 0 } } }"},
+      // Edition 2015's identifiers, the compiler reading them in the user's
+      // edition.
+      {"async, b'a' => 1, _ => try", index("async") + "{ Case :: Case1 => { 1 } , Case :: Case2 => { try } } }"},
+      {"c, dyn => dyn", "let dyn : u8 = c ; match __CASES [ dyn as usize ] { Case :: Case1 => { dyn } } }"},
   };
   for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
 }

@@ -321,10 +321,13 @@ class ExprParser {
 
   // keyword_expr: the forms an identifier begins, by what it is as a keyword.
   // `for`, `const` and `async` without their block, `move` and `static`
-  // begin a closure.
+  // begin a closure. `async` and `try` that begin neither, `await` and
+  // `dyn` are identifiers, as in edition 2015.
   Operand keyword_expr(Keyword word, std::uint32_t begin, bool body_start) {
     switch (word) {
       case Keyword::None:
+      case Keyword::Await:
+      case Keyword::Dyn:
       case Keyword::PathKeyword: return finished(path_expr(begin, body_start), body_start);
       case Keyword::Underscore:
         in_.advance_raw();
@@ -343,10 +346,14 @@ class ExprParser {
         if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(begin);
         return finished(const_block(begin), body_start);
       case Keyword::Async:
-        if (!in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) return closure(begin);
-        return finished(async_block(begin), body_start);
+        if (in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) {
+          return finished(async_block(begin), body_start);
+        }
+        if (in_.peek_raw_ident("move", 1)) return closure(begin);
+        if (in_.peek_raw_punct('|', 1)) return async_closure_or_ident(begin, body_start);
+        return finished(path_expr(begin, body_start), body_start);
       case Keyword::Try:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) break;
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin, body_start), body_start);
         return finished(try_block(begin), body_start);
       case Keyword::Move:
       case Keyword::Static: return closure(begin);
@@ -650,6 +657,22 @@ class ExprParser {
     return opens_level(kAny);
   }
 
+  // `async` before `|` or `||` begins a closure, unless what follows reads
+  // as no closure's parameters: then it is the identifier of edition 2015,
+  // as in `async | 0x20`. Where both read, both end the expression at the
+  // same token.
+  Operand async_closure_or_ident(std::uint32_t begin, bool body_start) {
+    const std::size_t grouped = in_.notes().grouped.size();
+    try {
+      return closure(begin);
+    } catch (const ParseError&) {
+      // The groups a failed read noted are read again below.
+      while (in_.notes().grouped.size() > grouped) in_.notes().grouped.pop_back();
+      in_.seek(begin);
+      return finished(path_expr(begin, body_start), body_start);
+    }
+  }
+
   // postfix: ('?' | dot_suffix | call | index)*
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
@@ -678,15 +701,13 @@ class ExprParser {
     }
   }
 
-  // dot_suffix: '.' ('await' | ident ('::' generic_args)? call? | integer | float)
+  // dot_suffix: '.' (ident ('::' generic_args)? call? | integer | float)
+  // `.await` reads as a field: the postfix of later editions ends where the
+  // field or method of edition 2015 does.
   void dot_suffix() {
     expect_start(in_.peek_raw_punct('.'));
     in_.advance_raw();
     const Token* t = in_.peek_raw();
-    if (t != nullptr && t->is_ident("await")) {
-      in_.advance_raw();
-      return;
-    }
     if (t != nullptr && t->kind == TokenKind::Literal) {
       // `.0`, and `.0.1`, which arrives as one float literal
       in_.advance_raw();
