@@ -350,7 +350,7 @@ class ExprParser {
           return finished(async_block(begin), body_start);
         }
         if (in_.peek_raw_ident("move", 1)) return closure(begin);
-        if (in_.peek_raw_punct('|', 1)) return async_closure_or_ident(begin, body_start);
+        if (in_.peek_raw_punct('|', 1) && !in_.notes().async_is_identifier) return closure(begin);
         return finished(path_expr(begin, body_start), body_start);
       case Keyword::Try:
         if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin, body_start), body_start);
@@ -655,22 +655,6 @@ class ExprParser {
       return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
     return opens_level(kAny);
-  }
-
-  // `async` before `|` or `||` begins a closure, unless what follows reads
-  // as no closure's parameters: then it is the identifier of edition 2015,
-  // as in `async | 0x20`. Where both read, both end the expression at the
-  // same token.
-  Operand async_closure_or_ident(std::uint32_t begin, bool body_start) {
-    const std::size_t grouped = in_.notes().grouped.size();
-    try {
-      return closure(begin);
-    } catch (const ParseError&) {
-      // The groups a failed read noted are read again below.
-      while (in_.notes().grouped.size() > grouped) in_.notes().grouped.pop_back();
-      in_.seek(begin);
-      return finished(path_expr(begin, body_start), body_start);
-    }
   }
 
   // postfix: ('?' | dot_suffix | call | index)*
