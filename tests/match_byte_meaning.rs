@@ -11,7 +11,9 @@
 //! The corners: bodies that are or begin with a macro call in braces,
 //! `macro_rules!` fragments of every kind at the top level of a body or of
 //! the discriminant, temporaries of the discriminant that a body can see,
-//! and the shapes that must keep working around them.
+//! blocks whose tail temporaries die before or after their locals by the
+//! edition, the words that are identifiers in edition 2015, and the shapes
+//! that must keep working around them.
 
 mod common;
 mod compiler;
@@ -347,6 +349,144 @@ const CASES: &[Case] = &[
         items: "macro_rules! w { ($e:expr) => { DISPATCH(b; x => $e + x) } }",
         body: "w!(b / 2 + 1)",
     },
+    // A block's tail temporaries die before its locals from edition 2024 on
+    // and after them before, by the edition of the block's own braces: a
+    // block body, one that borrows its temporary, one in each arm, a labeled
+    // and an `unsafe` one, a block fragment, the block a braced call expands
+    // to, a block byte expression, and the block the dispatch ends.
+    Case {
+        name: "block_body_with_a_local_and_a_tail_temporary",
+        ty: "u8",
+        items: "",
+        body: "DISPATCH(b; b'a' => { let _l = super::Named(0, \"local\"); super::Named(b, \"temp\").0 } _ => 1)",
+    },
+    Case {
+        name: "block_bodies_borrowing_their_tail_temporaries",
+        ty: "u8",
+        items: "",
+        body: "DISPATCH(b; b'a'..=b'z' => { let _l = super::Named(1, \"l1\"); super::Named(b, \"t1\").byte() } \
+               x => { let _m = super::Named(x, \"l2\"); let _n = super::Named(2, \"l3\"); super::Named(x, \"t2\").byte() })",
+    },
+    Case {
+        name: "labeled_block_body",
+        ty: "u8",
+        items: "",
+        body: "DISPATCH(b; _ => 'done: { let _l = super::Named(0, \"local\"); if b == 0 { break 'done 7; } \
+               super::Named(b, \"temp\").byte() })",
+    },
+    Case {
+        name: "unsafe_block_body",
+        ty: "u8",
+        items: "",
+        body: "DISPATCH(b; _ => unsafe { let _l = super::Named(0, \"local\"); super::Named(b, \"temp\").byte() })",
+    },
+    Case {
+        name: "block_fragment_with_a_local_and_a_tail_temporary",
+        ty: "u8",
+        items: "macro_rules! k { ($b:block) => { DISPATCH(b; b'a' => $b, _ => $b.wrapping_add(1)) } }",
+        body: "k!({ let _l = super::Named(0, \"local\"); super::Named(b, \"temp\").byte() })",
+    },
+    Case {
+        name: "braced_call_expanding_to_a_block_with_a_local_and_a_tail_temporary",
+        ty: "u8",
+        items: "macro_rules! blk { ($x:expr) => { { let _l = super::Named(0, \"local\"); super::Named($x, \"temp\").byte() } } }",
+        body: "DISPATCH(b; b'a' => blk!{b}, _ => blk!{b} / 2)",
+    },
+    Case {
+        name: "block_discriminant_with_a_local_and_a_tail_temporary",
+        ty: "i32",
+        items: "",
+        body: "DISPATCH({ let _l = super::Named(0, \"local\"); super::Named(b, \"temp\").byte() }; \
+               b'a' => 1, _ => { super::log(\"body \"); 2 })",
+    },
+    Case {
+        name: "dispatch_ending_a_block_with_a_local",
+        ty: "i32",
+        items: "",
+        body: "let _l = super::Named(0, \"local\"); \
+               DISPATCH(super::Named(b, \"temp\").byte(); b'a' => 1, _ => { super::log(\"body \"); 2 })",
+    },
+    // A closure whose body is a fragment captures by its own edition's rule:
+    // the whole variable before 2021, the field from 2021 on.
+    Case {
+        name: "closure_capturing_a_field_through_a_fragment",
+        ty: "u8",
+        items: "macro_rules! c { ($e:expr) => { DISPATCH(b; _ => move || $e) } }",
+        body: "let pair = (super::Named(b, \"first\"), super::Named(0, \"second\")); \
+               let f = c!(pair.0.byte()); let r = f(); drop(f); super::log(\"after \"); r",
+    },
+];
+
+/// Cases that only some editions read: the words that are identifiers in
+/// edition 2015 (the byte expression, bindings, a field, a local, `try!`, a
+/// type), `async` blocks, and borrows that outlive their locals before 2024.
+const EDITION_CASES: &[(&[&str], Case)] = &[
+    (
+        &["2015"],
+        Case {
+            name: "words_of_later_editions_as_names",
+            ty: "u8",
+            items: "",
+            body: "let async = b; let try = 2; DISPATCH(async; b'a' => 1, _ => try)",
+        },
+    ),
+    (
+        &["2015"],
+        Case {
+            name: "words_of_later_editions_as_a_field_and_a_binding",
+            ty: "u8",
+            items: "struct S { await: u8 }",
+            body: "let s = S { await: b }; let dyn = 3; DISPATCH(s.await | 0x20; b'a' => dyn, try => try.wrapping_add(dyn))",
+        },
+    ),
+    (
+        &["2015"],
+        Case {
+            name: "async_before_bars_that_hold_no_parameters",
+            ty: "u8",
+            items: "",
+            body: "let async = b; DISPATCH(async | 0x20; b'a' => async ^ 1, await => await / 2)",
+        },
+    ),
+    (
+        &["2015"],
+        Case {
+            name: "try_macro_and_a_type_named_dyn",
+            ty: "u8",
+            items: "#[allow(non_camel_case_types)] struct dyn(u8, u8); \
+                    fn checked(b: u8) -> Result<u8, ()> { \
+                    Ok(DISPATCH(b; b'a' => try!(Err::<u8, ()>(())), _ => std::mem::size_of::<dyn>() as u8)) }",
+            body: "checked(b).unwrap_or(9)",
+        },
+    ),
+    (
+        &["2018", "2021", "2024"],
+        Case {
+            name: "async_block_body_with_a_local_and_a_tail_temporary",
+            ty: "u8",
+            items: "",
+            body: "super::block_on(DISPATCH(b; _ => async move { let _l = super::Named(0, \"local\"); \
+                   super::Named(b, \"temp\").byte() }))",
+        },
+    ),
+    (
+        &["2024"],
+        Case {
+            name: "block_body_ending_in_a_borrow_of_its_local",
+            ty: "usize",
+            items: "",
+            body: "DISPATCH(b; _ => { let c = std::cell::RefCell::new(vec![b]); c.borrow().len() })",
+        },
+    ),
+    (
+        &["2024"],
+        Case {
+            name: "dispatch_ending_a_block_on_a_borrow_of_its_local",
+            ty: "i32",
+            items: "",
+            body: "let c = std::cell::RefCell::new(b); DISPATCH(*c.borrow(); b'a'..=b'z' => 1, _ => 2)",
+        },
+    ),
 ];
 
 /// What every generated crate holds besides its cases: the log that bodies
@@ -364,6 +504,34 @@ pub struct Noisy(pub u8);
 impl Drop for Noisy {
     fn drop(&mut self) {
         log("drop ");
+    }
+}
+
+/// A value whose drop logs its name, so that the log shows which of two
+/// drops comes first.
+pub struct Named(pub u8, pub &'static str);
+
+impl Named {
+    /// The byte, read through a borrow of the value.
+    pub fn byte(&self) -> u8 {
+        self.0
+    }
+}
+
+impl Drop for Named {
+    fn drop(&mut self) {
+        log(self.1);
+        log(" ");
+    }
+}
+
+/// The value of a future that never waits, as the bodies' `async` blocks.
+pub fn block_on<F: std::future::Future>(future: F) -> F::Output {
+    let mut future = Box::pin(future);
+    let mut context = std::task::Context::from_waker(std::task::Waker::noop());
+    match std::future::Future::poll(future.as_mut(), &mut context) {
+        std::task::Poll::Ready(value) => value,
+        std::task::Poll::Pending => panic!("the future waits"),
     }
 }
 
@@ -476,17 +644,40 @@ fn diagnostic(line: &str) -> Option<(usize, &str)> {
     Some((number.parse().ok()?, message.trim()))
 }
 
-fn table() -> Vec<(String, &'static str, String, String)> {
-    CASES.iter().map(|case| (case.name.to_owned(), case.ty, case.items.to_owned(), case.body.to_owned())).collect()
+const EDITIONS: [&str; 4] = ["2015", "2018", "2021", "2024"];
+
+/// Runs `check` with each edition and its index in `EDITIONS`, all at once,
+/// each on a thread of its own.
+fn in_every_edition(check: impl Fn(usize, &'static str) + Sync) {
+    let check = &check;
+    std::thread::scope(|scope| {
+        let runs: Vec<_> =
+            EDITIONS.iter().enumerate().map(|(index, &edition)| scope.spawn(move || check(index, edition))).collect();
+        for run in runs {
+            if let Err(panic) = run.join() {
+                std::panic::resume_unwind(panic);
+            }
+        }
+    });
+}
+
+/// The cases an edition reads.
+fn table(edition: &str) -> Vec<(String, &'static str, String, String)> {
+    let later = EDITION_CASES.iter().filter(|(editions, _)| editions.contains(&edition)).map(|(_, case)| case);
+    CASES
+        .iter()
+        .chain(later)
+        .map(|case| (case.name.to_owned(), case.ty, case.items.to_owned(), case.body.to_owned()))
+        .collect()
 }
 
 #[test]
 fn bodies_and_discriminants_mean_what_they_mean_in_a_plain_match_in_every_edition() {
-    let cases = table();
-    for edition in ["2015", "2018", "2021", "2024"] {
+    in_every_edition(|_, edition| {
+        let cases = table(edition);
         let printed = compare(&format!("meaning_{edition}"), edition, "", &cases);
         assert_eq!(printed, format!("{} cases\n", cases.len()), "edition {edition}");
-    }
+    });
 }
 
 /// The generator's choices.
@@ -501,13 +692,36 @@ fn pick<'a>(rng: &mut Rng, choices: &[&'a str]) -> &'a str {
 /// The fragments every generated list takes: `$d` for the discriminant, the
 /// others for bodies, each with the values a call may pass.
 const FRAGMENTS: &[(&str, &[&str])] = &[
-    ("$d:expr", &["b ^ 0x5a", "b | 0x20", "b.wrapping_add(7)", "b >> 1", "b & 0xf0 | 3", "b"]),
-    ("$e:expr", &["1 + 2", "i64::from(b) - 100", "3 * 4 - 5", "-(7)", "i64::from(b) % 5 + 1", "2"]),
+    ("$d:expr", &["b ^ 0x5a", "b | 0x20", "b.wrapping_add(7)", "b >> 1", "b & 0xf0 | 3", "b", "@a | 0x20", "w.@w"]),
+    ("$e:expr", &["1 + 2", "i64::from(b) - 100", "3 * 4 - 5", "-(7)", "i64::from(b) % 5 + 1", "2", "@t - 1"]),
     ("$l:literal", &["-1i64", "3i64", "-42i64"]),
     ("$t:ty", &["u8", "u16", "i64"]),
     ("$f:expr", &["|x: u8| i64::from(x) * 3 - 1", "|x: u8| i64::from(x >> 2)"]),
-    ("$b:block", &["{ 4 }", "{ i64::from(b) * 2 }"]),
+    (
+        "$b:block",
+        &[
+            "{ 4 }",
+            "{ i64::from(b) * 2 }",
+            "{ let _l = super::Named(3, \"lb\"); i64::from(super::Named(b, \"tb\").byte()) }",
+        ],
+    ),
 ];
+
+/// The names a list gives a local byte (`@a`), a local `i64` (`@t`), a local
+/// of a body (`@u`), its binding (`@x`) and a field (`@w`): in edition 2015
+/// the words that later editions reserve, in any order.
+fn names(rng: &mut Rng, edition: &str) -> Vec<(&'static str, &'static str)> {
+    let mut words = if edition == "2015" { ["async", "await", "dyn", "try"] } else { ["a", "ten", "inner", "x"] };
+    for i in (1..words.len()).rev() {
+        words.swap(i, below(rng, i + 1));
+    }
+    let field = pick(rng, &words);
+    vec![("@a", words[0]), ("@t", words[1]), ("@u", words[2]), ("@x", words[3]), ("@w", field)]
+}
+
+/// What every list declares before its dispatch (and before its
+/// `macro_rules!`, whose bodies see only what was declared before them).
+const LOCALS: &str = "let @a = b; let @t: i64 = 10; struct W { @w: u8 } let w = W { @w: b };";
 
 const DISCRIMINANTS: &[&str] = &[
     "$d",
@@ -519,13 +733,21 @@ const DISCRIMINANTS: &[&str] = &[
     "{ $d }",
     "{ $d }.wrapping_mul(3)",
     "{ let c = $d; c ^ 0x11 }",
+    "@a ^ $d",
+    "w.@w.wrapping_add($d)",
 ];
 
 /// Discriminants with a temporary whose drop the log shows, which must come
-/// after the body's own entries. Only for lists without a binding, whose
-/// `let` ends the temporaries before the dispatch.
-const NOISY_DISCRIMINANTS: &[&str] =
-    &["super::Noisy($d).0", "super::Noisy($d).0 >> 2", "!super::Noisy($d ^ 1).0", "{ super::Noisy($d).0 }"];
+/// after the body's own entries, and after or before a local of the block
+/// the dispatch ends, by the edition. Only for lists without a binding,
+/// whose `let` ends the temporaries before the dispatch.
+const NOISY_DISCRIMINANTS: &[&str] = &[
+    "super::Noisy($d).0",
+    "super::Noisy($d).0 >> 2",
+    "!super::Noisy($d ^ 1).0",
+    "{ super::Noisy($d).0 }",
+    "{ let _l = super::Named(1, \"ld\"); super::Named($d, \"td\").byte() }",
+];
 
 /// Bodies of type `i64`; `K` stands for a small constant. The block-like ones
 /// need no comma after them.
@@ -552,6 +774,11 @@ const BODIES: &[&str] = &[
     "{ let _n = super::Noisy(K); $e * K }",
     "id_tt!{ {[$e]}[0] }",
     "id_tt!{ if b > K { $e } else { K } * 2 }",
+    "{ let _l = super::Named(K, \"lK\"); i64::from(super::Named(b, \"tK\").byte()) + $e }",
+    "'l: { let _l = super::Named(K, \"lK\"); if b == K { break 'l K; } i64::from(super::Named(b, \"tK\").byte()) }",
+    "unsafe { let _l = super::Named(K, \"lK\"); i64::from(super::Named(b, \"tK\").byte()) * $e }",
+    "i64::from(@a) * K + @t",
+    "{ let @u = $e; @u * K - @t }",
 ];
 
 /// A pattern for bytes `lo..=hi`, spelled with escapes so that no delimiter
@@ -597,7 +824,7 @@ fn substitute(text: &str, values: &[(&str, &str)]) -> String {
 /// One generated list: a `macro_rules!` that dispatches on its fragments, and
 /// a call of it; or, as often, the dispatch written out with the values in
 /// place, where the compiler lints the user's own tokens.
-fn random_list(rng: &mut Rng) -> (String, String) {
+fn random_list(rng: &mut Rng, edition: &str) -> (String, String) {
     let parameters: Vec<&str> = FRAGMENTS.iter().map(|(parameter, _)| *parameter).collect();
     let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| pick(rng, values)).collect();
     let mut arms = String::new();
@@ -627,39 +854,51 @@ fn random_list(rng: &mut Rng) -> (String, String) {
     let last_arm = below(rng, 4);
     match last_arm {
         0 => write!(arms, "_ => {last}"),
-        1 => write!(arms, "x => i64::from(x) + {last}"),
-        2 => write!(arms, "mut x => {{ x ^= {}; i64::from(x) + {last} }}", 1 + below(rng, 9)),
-        _ => write!(arms, "mut x => i64::from(x) + {last}"),
+        1 => write!(arms, "@x => i64::from(@x) + {last}"),
+        2 => write!(arms, "mut @x => {{ @x ^= {}; i64::from(@x) + {last} }}", 1 + below(rng, 9)),
+        _ => write!(arms, "mut @x => i64::from(@x) + {last}"),
     }
     .unwrap();
     let discriminant =
         if last_arm == 0 && below(rng, 2) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
     let dispatch = format!("DISPATCH({discriminant}; {arms})");
-    if below(rng, 2) == 0 {
+    // Sometimes a local whose drop the log shows, which the dispatch's
+    // temporaries outlive or not, by the edition.
+    let locals = if below(rng, 2) == 0 { format!("{LOCALS} let _f = super::Named(0, \"f\");") } else { LOCALS.into() };
+    let (items, body) = if below(rng, 2) == 0 {
         let values: Vec<(&str, &str)> = parameters.into_iter().zip(arguments).collect();
-        return (String::new(), substitute(&dispatch, &values));
-    }
-    let items = format!("macro_rules! list {{ ({}) => {{ {dispatch} }} }}", parameters.join(", "));
-    (items, format!("list!({})", arguments.join(", ")))
+        (locals, substitute(&dispatch, &values))
+    } else {
+        let items = format!("{locals} macro_rules! list {{ ({}) => {{ {dispatch} }} }}", parameters.join(", "));
+        (items, format!("list!({})", arguments.join(", ")))
+    };
+    let names = names(rng, edition);
+    let named = |text: String| names.iter().fold(text, |text, (placeholder, name)| text.replace(placeholder, name));
+    (named(items), named(body))
 }
 
-/// The generated lists; `TARNEL_MEANING_SEED` and `TARNEL_MEANING_LISTS`
-/// choose others and more of them than the fixed run.
+/// The generated lists, shared out among the editions; `TARNEL_MEANING_SEED`
+/// and `TARNEL_MEANING_LISTS` choose others and more of them than the fixed
+/// run.
 #[test]
 fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
     let from_env = |name: &str| std::env::var(name).ok().map(|value| value.parse::<u64>().expect(name));
     let lists = from_env("TARNEL_MEANING_LISTS").map_or(300, |lists| lists as usize);
     let mut rng = Rng(from_env("TARNEL_MEANING_SEED").unwrap_or(0x6d65_616e_696e_6701));
-    let cases: Vec<(String, &str, String, String)> = (0..lists)
-        .map(|index| {
-            let (items, body) = random_list(&mut rng);
-            (format!("list {index}"), "i64", items, body)
-        })
-        .collect();
+    let mut cases: Vec<Vec<(String, &str, String, String)>> = vec![Vec::new(); EDITIONS.len()];
+    for index in 0..lists {
+        let edition = index % EDITIONS.len();
+        let (items, body) = random_list(&mut rng, EDITIONS[edition]);
+        cases[edition].push((format!("list {index}"), "i64", items, body));
+    }
     let prelude = format!(
         "macro_rules! seven {{ () => {{ 7i64 }} }}\nmacro_rules! square {{ ($x:expr) => {{ $x * $x }} }}\n{ID_TT}"
     );
-    assert_eq!(compare("meaning_random", "2021", &prelude, &cases), format!("{lists} cases\n"));
+    in_every_edition(|index, edition| {
+        let cases = &cases[index];
+        let printed = compare(&format!("meaning_random_{edition}"), edition, &prelude, cases);
+        assert_eq!(printed, format!("{} cases\n", cases.len()), "edition {edition}");
+    });
 }
 
 /// Inputs a plain `match` refuses: `match_byte!` refuses them with the same
@@ -669,29 +908,86 @@ fn random_arm_lists_from_these_corners_mean_what_they_mean_in_a_plain_match() {
 fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
     struct Invalid {
         name: &'static str,
+        edition: &'static str,
         ty: &'static str,
         discriminant: &'static str,
         arms: &'static [&'static str],
     }
     const INVALID: &[Invalid] = &[
-        Invalid { name: "type_error", ty: "i32", discriminant: "b", arms: &["b'a' => 1 + \"a\",", "_ => 2,"] },
-        Invalid { name: "unknown_name", ty: "i32", discriminant: "b", arms: &["_ => undefined_name,"] },
-        Invalid { name: "unknown_discriminant", ty: "i32", discriminant: "c", arms: &["_ => 1,"] },
+        Invalid {
+            name: "type_error",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["b'a' => 1 + \"a\",", "_ => 2,"],
+        },
+        Invalid {
+            name: "unknown_name",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["_ => undefined_name,"],
+        },
+        Invalid { name: "unknown_discriminant", edition: "2021", ty: "i32", discriminant: "c", arms: &["_ => 1,"] },
         Invalid {
             name: "borrow_error",
+            edition: "2021",
             ty: "usize",
             discriminant: "b",
             arms: &["_ => { let v = vec![1]; let r = &v; drop(v); r.len() }"],
         },
-        Invalid { name: "syntax_error_in_a_group", ty: "i32", discriminant: "b", arms: &["_ => (1 2),"] },
-        // A temporary of the byte expression outlives the locals when the
-        // dispatch is a function's tail, before edition 2024.
-        Invalid { name: "borrow_outlives_its_cell", ty: "i32", discriminant: "*cell.borrow()", arms: &["_ => 1,"] },
+        Invalid {
+            name: "syntax_error_in_a_group",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["_ => (1 2),"],
+        },
+        // A temporary of the byte expression, or of a block body's tail,
+        // outlives the locals before edition 2024.
+        Invalid {
+            name: "borrow_outlives_its_cell",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "*cell.borrow()",
+            arms: &["_ => 1,"],
+        },
+        Invalid {
+            name: "tail_borrow_outlives_its_cell",
+            edition: "2021",
+            ty: "usize",
+            discriminant: "b",
+            arms: &["_ => { let c = std::cell::RefCell::new(vec![b]); c.borrow().len() }"],
+        },
         Invalid {
             name: "type_error_after_a_braced_call",
+            edition: "2021",
             ty: "i32",
             discriminant: "b",
             arms: &["_ => seven!{} * \"x\","],
+        },
+        // Words that edition 2015 reads as identifiers, refused where later
+        // editions reserve them.
+        Invalid {
+            name: "reserved_word_as_an_operand",
+            edition: "2018",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["b'a' => 1,", "_ => try + 1,"],
+        },
+        Invalid {
+            name: "reserved_word_as_a_body",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["_ => dyn,"],
+        },
+        Invalid {
+            name: "reserved_word_after_a_dot",
+            edition: "2024",
+            ty: "i32",
+            discriminant: "cell.await",
+            arms: &["_ => 1,"],
         },
     ];
     const DISPATCH: &str = "::tarnel_macros::match_byte! { ";
@@ -712,7 +1008,7 @@ fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
             let output = compile_in_edition(
                 &scratch("meaning_invalid"),
                 &name,
-                "2021",
+                case.edition,
                 &source,
                 &["--crate-type", "lib", "--emit", "metadata", "--error-format", "short"],
             );

@@ -20,14 +20,18 @@ std::string index(const std::string& byte) {
   return "struct __Byte ( u8 ) ; match __CASES [ __Byte ( " + byte + " ) . 0 as usize ] ";
 }
 
+// A block body is the generated arm's body itself: its braces are the
+// user's, so the compiler reads the block in the user's edition, and no
+// pair of the expansion's own stands around it to draw the lint on braces
+// around a block's value.
 TEST(Expansion, WorkedExampleWithoutBinding) {
   EXPECT_EQ(expand("c, b'0'..=b'9' => { digit() } b'-' => { minus() } _ => { other() }"),
             "{ enum Case { Case1 = 1isize , Case2 = 2isize , Case3 = 3isize } "
             "static __CASES : [ Case ; 256 ] = [ 00-2c Case :: Case3 , 2d Case :: Case2 , 2e-2f Case :: Case3 , "
             "30-39 Case :: Case1 , 3a-ff Case :: Case3 ] ; " +
                 index("c") +
-                "{ Case :: Case1 => { { digit ( ) } } , "
-                "Case :: Case2 => { { minus ( ) } } , Case :: Case3 => { { other ( ) } } } }");
+                "{ Case :: Case1 => { digit ( ) } , "
+                "Case :: Case2 => { minus ( ) } , Case :: Case3 => { other ( ) } } }");
 }
 
 TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
@@ -39,9 +43,9 @@ TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
             "2d Case@cs :@cs:@cs Case2@cs ,@cs 2e-2f Case@cs :@cs:@cs Case3@cs ,@cs "
             "30-39 Case@cs :@cs:@cs Case1@cs ,@cs 3a-ff Case@cs :@cs:@cs Case3@cs ] ;@cs "
             "let@cs x@1:51 :@cs u8@cs =@cs c@1:1 ;@cs match@cs __CASES@cs [@cs x@1:51 as@cs usize@cs ] {@cs "
-            "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@cs {@1:19/cs digit@1:21 (@1:26 ) } } ,@cs "
-            "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@cs {@1:39/cs minus@1:41 (@1:46 ) } } ,@cs "
-            "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@cs {@1:56/cs other@1:58 (@1:63 x@1:64 ) } } } }");
+            "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@1:19 digit@1:21 (@1:26 ) } ,@cs "
+            "Case@cs :@cs:@cs Case2@1:31/cs =@cs>@cs {@1:39 minus@1:41 (@1:46 ) } ,@cs "
+            "Case@cs :@cs:@cs Case3@1:51/cs =@cs>@cs {@1:56 other@1:58 (@1:63 x@1:64 ) } } }");
 }
 
 // The part of the expansion after the table.
@@ -57,9 +61,13 @@ TEST(Expansion, DiscriminantAndBodies) {
     std::string tail;
   };
   const Case cases[] = {
-      // Bodies go inside one more brace group; input commas leave no trace.
+      // An expression body goes inside a brace group, a block body stands
+      // as it is; input commas leave no trace.
       {"c, _ => f(),", index("c") + "{ Case :: Case1 => { f ( ) } } }"},
-      {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { { } } , Case :: Case2 => { { } } } }"},
+      {"c, b'a' => {}, _ => {},", index("c") + "{ Case :: Case1 => { } , Case :: Case2 => { } } }"},
+      {"c, _ => { f() }.g()", index("c") + "{ Case :: Case1 => { { f ( ) } . g ( ) } } }"},
+      {"c, _ => 'a: { f() }", index("c") + "{ Case :: Case1 => { 'a : { f ( ) } } } }"},
+      {"c, _ => unsafe { f() }", index("c") + "{ Case :: Case1 => { unsafe { f ( ) } } } }"},
       {"c,", index("c") + "{ } }"},
       // The byte expression is an argument, so any operator goes under the
       // cast.
@@ -84,6 +92,10 @@ TEST(Expansion, DiscriminantAndBodies) {
       {"«c ^ d» >> 1, x => x",
        "let x : u8 = ( c ^ d ) >> 1 ; match __CASES [ x as usize ] { Case :: Case1 => { x } } }"},
       {"««c»» ^ ««d + 1»», _ => 1", index("« « c » » ^ ( « d + 1 » )") + "{ Case :: Case1 => { 1 } } }"},
+      // Edition 2015's identifiers, the compiler reading them in the user's
+      // edition.
+      {"async, b'a' => 1, _ => try", index("async") + "{ Case :: Case1 => { 1 } , Case :: Case2 => { try } } }"},
+      {"c, dyn => dyn", "let dyn : u8 = c ; match __CASES [ dyn as usize ] { Case :: Case1 => { dyn } } }"},
   };
   for (const Case& c : cases) EXPECT_EQ(tail(c.input), c.tail) << c.input;
 }

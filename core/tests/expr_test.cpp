@@ -132,6 +132,35 @@ TEST(Expr, BlockLikeExpressions) {
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
+// `async`, `await`, `dyn` and `try` are identifiers in edition 2015, and
+// read as such wherever no later edition gives them a meaning.
+TEST(Expr, WordsThatEdition2015ReadsAsIdentifiers) {
+  const Case cases[] = {
+      {"async, x", "Plain: async / , x"},
+      {"async + try * dyn - await, x", "Plain: async + try * dyn - await / , x"},
+      {"try!(f()), x", "Plain: try!(f()) / , x"},
+      {"async::f(await), x", "Plain: async::f(await) / , x"},
+      {"dyn { a: 1 }.a, x", "Plain: dyn { a: 1 }.a / , x"},
+      {"return dyn, x", "Plain: return dyn / , x"},
+      {"s.await.try, x", "Plain: s.await.try / , x"},
+      {"s.await::<u8>(), x", "Plain: s.await::<u8>() / , x"},
+      {"x as dyn, y", "Plain: x as dyn / , y"},
+      {"x as dyn::T<u8>, y", "Plain: x as dyn::T<u8> / , y"},
+      {"f::<&dyn>(), y", "Plain: f::<&dyn>() / , y"},
+      // Where a later edition gives them a meaning, they have it.
+      {"async |x: u8| x, y", "Plain: async |x: u8| x / , y"},
+      {"async || b, x", "Plain: async || b / , x"},
+      {"async move |x| x, y", "Plain: async move |x| x / , y"},
+      {"x.await?, y", "Plain: x.await? / , y"},
+      {"x as &dyn Tr + Send, y", "Plain: x as &dyn Tr + Send / , y"},
+      {"x as Box<dyn ::m::Tr>, y", "Plain: x as Box<dyn ::m::Tr> / , y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+  EXPECT_EQ(read("try { x } - 1, y"), "Plain: try { x } - 1 / , y");
+  EXPECT_EQ(read("async { x }, y"), "Plain: async { x } / , y");
+  EXPECT_EQ(read("async | 0x20, x"), "error cs: unexpected end of input, expected `|`");
+}
+
 TEST(Expr, StructLiteralsOnlyWhereAllowed) {
   EXPECT_EQ(read("x == S { a: 1 }, y"), "Plain: x == S { a: 1 } / , y");
   EXPECT_EQ(read("x == S { a: 1 }", /*allow_struct=*/false), "Plain: x == S / { a: 1 }");

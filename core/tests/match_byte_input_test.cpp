@@ -112,6 +112,21 @@ TEST(MatchByteInput, Failures) {
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
+// `async` before a bar begins a closure; an input that does not read so
+// reads again with it an identifier, as edition 2015 reads `async | 0x20`.
+TEST(MatchByteInput, AsyncBeforeABar) {
+  const Case cases[] = {
+      {"x, _ => async |y: u8| y", "x | Wild => async |y: u8| y"},
+      {"async | 0x20, b'a' => 1, _ => 2", "async | 0x20 | Literal => 1, | Wild => 2"},
+      {"async | 0x20, b'a' | b'b' => {} _ => 2", "async | 0x20 | Or => {} | Wild => 2"},
+      {"x, b'a' => async || 1, _ => async | 1", "x | Literal => async || 1, | Wild => async | 1"},
+      // Where neither reading works, the closure's error stands.
+      {"x, _ => async |y u8| y", "error 1:18: expected `|`"},
+      {"async | 0x20, b'a' => async |y u8| y", "error 1:20: expected `|`"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+}
+
 // Each refusal waits for the whole arm, comma included, and arms are read
 // one at a time, so the first problem in source order decides.
 TEST(MatchByteInput, Refusals) {

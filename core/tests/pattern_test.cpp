@@ -114,6 +114,19 @@ TEST(Pattern, OtherKindsAreReadExactly) {
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
+// Words that are keywords only from edition 2018 on bind the byte, as in
+// edition 2015.
+TEST(Pattern, WordsThatEdition2015ReadsAsIdentifiers) {
+  const Case cases[] = {
+      {"async =>", "Ident(async) / =>"},
+      {"mut try @ 1..=5 =>", "Ident[mut](mut try @) / =>"},
+      {"b'a' | dyn =>", "Or(Literal(b'a') | Ident(dyn)) / =>"},
+      {"S { await, try: 1 } =>", "Struct(S { await, try: 1 }) / =>"},
+      {"async::X =>", "Path(async::X) / =>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+}
+
 // `||` and `|=` are other tokens, so they do not continue an or-pattern.
 TEST(Pattern, OrStopsBeforeOtherBarTokens) {
   EXPECT_EQ(read("a || b"), "Ident(a) / || b");

@@ -128,11 +128,10 @@ def arm_body(body):
 def expansion(discriminant, arms, indent="", by_hand=False):
     """The block `match_byte!` expands to, as formatted source text.
 
-    By default each body is written as the macro emits it, inside one more
-    pair of braces. With `by_hand`, as a user writing the expansion would
-    write it: each arm's body as in a plain `match`, so a block body keeps
-    its one pair of braces, the same meaning without the lints that the
-    doubled pair draws from rustc when the user writes it."""
+    By default each body is written as the macro emits it: a block as it
+    is, any other body inside a pair of braces. With `by_hand`, as a user
+    writing the expansion would write it: each arm's body as in a plain
+    `match`, an expression followed by its comma."""
     table, binding = case_table([pattern for pattern, _ in arms])
     inner = indent + "    "
     lines = ["{", f"{inner}enum Case {{"]
@@ -149,7 +148,10 @@ def expansion(discriminant, arms, indent="", by_hand=False):
         index = binding
     lines.append(f"{inner}match __CASES[{index} as usize] {{")
     for n, (_, body) in enumerate(arms, start=1):
-        written = arm_body(body) if by_hand else f"{{ {body} }},"
+        if by_hand:
+            written = arm_body(body)
+        else:
+            written = (body if body.startswith("{") else f"{{ {body} }}") + ","
         lines.append(f"{inner}    Case::Case{n} => {written}")
     lines += [f"{inner}}}", f"{indent}}}"]
     return "\n".join(lines)

@@ -133,9 +133,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     out.puncts("::");
     out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.puncts("=>");
-    out.open(Delimiter::Brace);
-    copy.body(arm.body, out);
-    out.close();
+    copy.arm_body(arm.body, out);
   }
   out.close();
 

@@ -41,14 +41,18 @@ void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
   }
 }
 
-void ExprCopy::body(const syntax::Expr& body, TokenSink& out) const {
+void ExprCopy::arm_body(const syntax::Expr& body, TokenSink& out) const {
   if (is_block(body)) {
-    out.regroup(body.begin, Delimiter::Brace);
-  } else if (body.reads_as_statement) {
+    out.copy(body.begin);
+    return;
+  }
+  out.open(Delimiter::Brace);
+  if (body.reads_as_statement) {
     parenthesized(body, out);
   } else {
     expr(body, out);
   }
+  out.close();
 }
 
 }  // namespace tarnel::match_byte

@@ -3,7 +3,8 @@
 // expansion could change that reading: a body becomes the only statement of
 // a new block, and both land in token streams the expansion builds, where the
 // compiler splices an invisible group (a `macro_rules!` fragment) into the
-// tokens around it.
+// tokens around it. The user's own delimiters keep their spans, and with them
+// their edition.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +32,13 @@ class ExprCopy {
   // block's tail die.
   void operand(const syntax::Expr& e, TokenSink& out) const;
 
-  // An arm body as the contents of the generated arm's braces. A block body
-  // keeps its braces, which take the call site's hygiene: the lints see the
-  // expansion's pair around them, not a pair the user wrote in vain. A body
-  // the compiler would read as a statement goes in parentheses.
-  void body(const syntax::Expr& body, TokenSink& out) const;
+  // An arm body as the body of a generated arm. A block body is that body
+  // itself, its braces the user's: they decide in which edition the compiler
+  // drops the block's tail temporaries, and in a pair of the expansion's own
+  // the lint on braces around a block's value would blame the user. Any other
+  // body goes in the expansion's braces, in parentheses if the compiler
+  // would read it as a statement there.
+  void arm_body(const syntax::Expr& body, TokenSink& out) const;
 
  private:
   // Whether `e` is one block, `{ ... }`, and nothing else.

@@ -322,10 +322,13 @@ class ExprParser {
 
   // keyword_expr: the forms an identifier begins, by what it is as a keyword.
   // `for`, `const` and `async` without their block, `move` and `static`
-  // begin a closure.
+  // begin a closure. `async` and `try` that begin neither, `await` and
+  // `dyn` are identifiers, as in edition 2015.
   Operand keyword_expr(Keyword word, std::uint32_t begin, bool body_start) {
     switch (word) {
       case Keyword::None:
+      case Keyword::Await:
+      case Keyword::Dyn:
       case Keyword::PathKeyword: return finished(path_expr(begin, body_start), body_start);
       case Keyword::Underscore:
         in_.advance_raw();
@@ -344,10 +347,14 @@ class ExprParser {
         if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(begin);
         return finished(const_block(begin), body_start);
       case Keyword::Async:
-        if (!in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) return closure(begin);
-        return finished(async_block(begin), body_start);
+        if (in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) {
+          return finished(async_block(begin), body_start);
+        }
+        if (in_.peek_raw_ident("move", 1)) return closure(begin);
+        if (in_.peek_raw_punct('|', 1) && !in_.notes().async_is_identifier) return closure(begin);
+        return finished(path_expr(begin, body_start), body_start);
       case Keyword::Try:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) break;
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin, body_start), body_start);
         return finished(try_block(begin), body_start);
       case Keyword::Move:
       case Keyword::Static: return closure(begin);
@@ -664,15 +671,13 @@ class ExprParser {
     }
   }
 
-  // dot_suffix: '.' ('await' | ident ('::' generic_args)? call? | integer | float)
+  // dot_suffix: '.' (ident ('::' generic_args)? call? | integer | float)
+  // `.await` reads as a field: the postfix of later editions ends where the
+  // field or method of edition 2015 does.
   void dot_suffix() {
     expect_start(in_.peek_raw_punct('.'));
     in_.advance_raw();
     const Token* t = in_.peek_raw();
-    if (t != nullptr && t->is_ident("await")) {
-      in_.advance_raw();
-      return;
-    }
     if (t != nullptr && t->kind == TokenKind::Literal) {
       // `.0`, and `.0.1`, which arrives as one float literal
       in_.advance_raw();

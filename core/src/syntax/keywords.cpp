@@ -12,10 +12,10 @@ struct KeywordEntry {
 
 constexpr KeywordEntry keyword_table[] = {
     {"Self", Keyword::PathKeyword},  {"abstract", Keyword::Other},    {"as", Keyword::Other},
-    {"async", Keyword::Async},       {"await", Keyword::Other},       {"become", Keyword::Become},
+    {"async", Keyword::Async},       {"await", Keyword::Await},       {"become", Keyword::Become},
     {"box", Keyword::Other},         {"break", Keyword::Break},       {"const", Keyword::Const},
     {"continue", Keyword::Continue}, {"crate", Keyword::PathKeyword}, {"do", Keyword::Do},
-    {"dyn", Keyword::Other},         {"else", Keyword::Other},        {"enum", Keyword::Other},
+    {"dyn", Keyword::Dyn},           {"else", Keyword::Other},        {"enum", Keyword::Other},
     {"extern", Keyword::Other},      {"false", Keyword::False},       {"final", Keyword::Other},
     {"fn", Keyword::Other},          {"for", Keyword::For},           {"if", Keyword::If},
     {"impl", Keyword::Other},        {"in", Keyword::Other},          {"let", Keyword::Let},
@@ -42,14 +42,19 @@ Keyword keyword_of(Str word) {
   return Keyword::None;
 }
 
+bool is_identifier(Keyword word) {
+  return word == Keyword::None || word == Keyword::Async || word == Keyword::Await || word == Keyword::Dyn ||
+         word == Keyword::Try;
+}
+
 bool is_plain_ident(const Token& token) {
-  return token.kind == TokenKind::Ident && keyword_of(token.text) == Keyword::None;
+  return token.kind == TokenKind::Ident && is_identifier(keyword_of(token.text));
 }
 
 bool is_path_segment(const Token& token) {
   if (token.kind != TokenKind::Ident) return false;
   Keyword keyword = keyword_of(token.text);
-  return keyword == Keyword::None || keyword == Keyword::PathKeyword;
+  return is_identifier(keyword) || keyword == Keyword::PathKeyword;
 }
 
 bool is_underscore(const Token& token) {

@@ -12,12 +12,19 @@ namespace tarnel::syntax {
 // and reserved keywords of the 2018 and later editions; raw identifiers
 // (`r#match`) never are.
 enum class Keyword : std::uint8_t {
-  None,         // not a keyword: an identifier
+  None,  // not a keyword: an identifier
+  // Keywords from edition 2018 on, identifiers in edition 2015. A token's
+  // edition is not known here, so these read as identifiers wherever no
+  // edition gives them a meaning; the compiler then reads the copy in the
+  // token's own edition, and refuses it there at the user's token.
+  Async,        // before a block or a closure
+  Await,        // the postfix `.await`, which ends where a field or a method does
+  Dyn,          // before a bound, in a type
+  Try,          // before a block
   PathKeyword,  // `self`, `Self`, `super`, `crate`: keywords that still name a path
   Underscore,   // `_`
   Other,        // a keyword that begins no expression
   // Keywords that begin an expression of their own.
-  Async,
   Become,
   Break,
   Const,
@@ -33,13 +40,15 @@ enum class Keyword : std::uint8_t {
   Return,
   Static,
   True,
-  Try,
   Unsafe,
   While,
   Yield,
 };
 
 Keyword keyword_of(Str word);
+
+// Whether `word` names things, as an identifier or as one of edition 2015.
+bool is_identifier(Keyword word);
 
 // An identifier usable as a binding or a plain path segment.
 bool is_plain_ident(const Token& token);

@@ -48,6 +48,9 @@ struct ParseNotes {
   Vec<std::uint32_t> grouped;
   // The chain the expression reader judged last (see group_is_atomic).
   AtomicChain atomic_chain;
+  // Whether `async` before `|` or `||` is an identifier, as in edition 2015
+  // (`async | 0x20`), rather than the start of a closure.
+  bool async_is_identifier = false;
 };
 
 class ParseStream {

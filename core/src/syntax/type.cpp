@@ -18,6 +18,16 @@ bool at_bound(const ParseStream& in) {
   return at_path_start(in);
 }
 
+// `dyn` begins a trait object where a bound follows; before `::` or `<`, or
+// before no bound, it names a type, as in edition 2015. (`dyn ::a::B` then
+// reads as one path, which ends where the trait object would.)
+bool at_trait_object(const ParseStream& in) {
+  if (!in.peek_raw_ident("dyn")) return false;
+  ParseStream after = in;
+  after.advance_raw();
+  return at_bound(after) && after.peek_raw_op() != "::" && !after.peek_raw_punct('<');
+}
+
 // fn_pointer: 'unsafe'? ('extern' abi?)? 'fn' '(' ... ')' ('->' type_no_plus)?
 void skip_fn_pointer(ParseStream& in, Nesting& nesting) {
   if (in.peek_raw_ident("unsafe")) in.advance_raw();
@@ -102,7 +112,7 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
     in.advance_raw();
     return;
   }
-  if (t->is_ident("impl") || t->is_ident("dyn")) {
+  if (t->is_ident("impl") || at_trait_object(in)) {
     in.advance_raw();
     skip_bounds(in, nesting, allow_plus);
     return;
