@@ -218,11 +218,13 @@ class ExprParser {
  private:
   [[noreturn]] void expected_expression() const { in_.fail_expected("an expression"); }
 
-  // The check each rule makes of the token it starts at.
-  static void expect_start(bool at_first) {
+  // The check each rule makes of the token it starts at: the dispatcher
+  // chose the rule by that token, so a mismatch is the core's own fault,
+  // not a parse error.
+  static void assert_dispatched(bool at_first) {
     if (!at_first) misdispatched();
   }
-  void expect_word(Str word) const { expect_start(in_.peek_raw_ident(word)); }
+  void assert_at_word(Str word) const { assert_dispatched(in_.peek_raw_ident(word)); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
@@ -373,7 +375,7 @@ class ExprParser {
   // literal_expr: literal | 'true' | 'false'
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
-    expect_start(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"));
+    assert_dispatched(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"));
     in_.advance_raw();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
@@ -383,7 +385,7 @@ class ExprParser {
   // group: '(' ... ')' | '[' ... ']' | block | invisible_group   (one operand, contents unread)
   Expr group(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
-    expect_start(t.kind == TokenKind::Open);
+    assert_dispatched(t.kind == TokenKind::Open);
     if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
     in_.advance_raw();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
@@ -450,7 +452,7 @@ class ExprParser {
   // At the start of an arm body, notes where a macro call in braces ends.
   Expr path_expr(std::uint32_t begin, bool body_start) {
     const Token& first = in_.token(begin);
-    expect_start(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
+    assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
     skip_path(in_, PathStyle::Expr, nesting_);
     if (skip_macro_args(in_)) {
       // The last token read closes the call's group.
@@ -464,7 +466,7 @@ class ExprParser {
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
-    expect_start(in_.peek_raw_lifetime());
+    assert_dispatched(in_.peek_raw_lifetime());
     in_.skip_lifetime();
     in_.expect_raw_op(":");
     std::uint32_t at = in_.peek_raw_index();
@@ -488,7 +490,7 @@ class ExprParser {
   // if_expr: 'if' expr_no_struct block ('else' (if_expr | block))?
   // Read as a loop over `else if`.
   Expr if_expr(std::uint32_t begin) {
-    expect_word("if");
+    assert_at_word("if");
     for (;;) {
       in_.advance_raw();
       head_expr();
@@ -504,7 +506,7 @@ class ExprParser {
 
   // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
   Expr match_expr(std::uint32_t begin) {
-    expect_word("match");
+    assert_at_word("match");
     in_.advance_raw();
     head_expr();
     in_.expect_raw_open(Delimiter::Brace);
@@ -513,7 +515,7 @@ class ExprParser {
 
   // loop_expr: 'loop' block
   Expr loop_expr(std::uint32_t begin) {
-    expect_word("loop");
+    assert_at_word("loop");
     in_.advance_raw();
     in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -521,7 +523,7 @@ class ExprParser {
 
   // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
   Expr while_expr(std::uint32_t begin) {
-    expect_word("while");
+    assert_at_word("while");
     in_.advance_raw();
     head_expr();
     in_.expect_raw_open(Delimiter::Brace);
@@ -530,7 +532,7 @@ class ExprParser {
 
   // for_expr: 'for' pattern 'in' expr_no_struct block
   Expr for_expr(std::uint32_t begin) {
-    expect_word("for");
+    assert_at_word("for");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
     in_.expect_raw_word("in");
@@ -541,7 +543,7 @@ class ExprParser {
 
   // unsafe_block: 'unsafe' block
   Expr unsafe_block(std::uint32_t begin) {
-    expect_word("unsafe");
+    assert_at_word("unsafe");
     in_.advance_raw();
     in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -549,7 +551,7 @@ class ExprParser {
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
-    expect_word("const");
+    assert_at_word("const");
     in_.advance_raw();
     in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -557,22 +559,25 @@ class ExprParser {
 
   // async_block: 'async' 'move'? block   (the caller has seen the block)
   Expr async_block(std::uint32_t begin) {
-    expect_word("async");
-    in_.advance_raw(in_.peek_raw_ident("move", 1) ? 3 : 2);
+    assert_at_word("async");
+    in_.advance_raw();
+    if (in_.peek_raw_ident("move")) in_.advance_raw();
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // try_block: 'try' block   (the caller has seen the block)
   Expr try_block(std::uint32_t begin) {
-    expect_word("try");
-    in_.advance_raw(2);
+    assert_at_word("try");
+    in_.advance_raw();
+    in_.expect_raw_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
   Operand jump(Str word, std::uint32_t begin, bool body_start) {
-    expect_word(word);
+    assert_at_word(word);
     in_.advance_raw();
     if (operand_follows()) return opens_level(kAny);
     if (in_.token(begin).is_ident("become")) expected_expression();
@@ -581,7 +586,7 @@ class ExprParser {
 
   // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
   Operand break_expr(std::uint32_t begin, bool body_start) {
-    expect_word("break");
+    assert_at_word("break");
     in_.advance_raw();
     if (in_.peek_raw_lifetime()) in_.skip_lifetime();
     if (operand_follows()) return opens_level(kAny);
@@ -590,7 +595,7 @@ class ExprParser {
 
   // continue_expr: 'continue' lifetime?
   Expr continue_expr(std::uint32_t begin) {
-    expect_word("continue");
+    assert_at_word("continue");
     in_.advance_raw();
     if (in_.peek_raw_lifetime()) in_.skip_lifetime();
     return Expr{ExprKind::Plain, begin, in_.position()};
@@ -598,7 +603,7 @@ class ExprParser {
 
   // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
   Operand let_expr() {
-    expect_word("let");
+    assert_at_word("let");
     in_.advance_raw();
     parse_pattern(in_, nesting_);
     in_.expect_raw_op("=");
@@ -610,8 +615,8 @@ class ExprParser {
   // param: outer_attrs pat_no_top_alt (':' type)?
   // Without a return type the body takes the rest of the expression.
   Operand closure(std::uint32_t begin) {
-    expect_start(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
-                 in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"));
+    assert_dispatched(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
+                      in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"));
     if (in_.peek_raw_ident("for")) {
       in_.advance_raw();
       skip_angle_list(in_);
@@ -675,7 +680,7 @@ class ExprParser {
   // `.await` reads as a field: the postfix of later editions ends where the
   // field or method of edition 2015 does.
   void dot_suffix() {
-    expect_start(in_.peek_raw_punct('.'));
+    assert_dispatched(in_.peek_raw_punct('.'));
     in_.advance_raw();
     const Token* t = in_.peek_raw();
     if (t != nullptr && t->kind == TokenKind::Literal) {
