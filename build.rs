@@ -5,6 +5,11 @@
 //! compiler took the headers of another C++ library than the runtime that
 //! `cc` links, a probe then proves that the archive and the C++ runtime make
 //! a library the compiler can load.
+//!
+//! Every clean build above this crate compiles this script, so it and its
+//! parts keep to plain loops and matches: derives, closures passed to
+//! iterator adapters, the standard sort and a second type for the same std
+//! call each cost its compile more than their work here.
 
 #[path = "build/runtime_probe.rs"]
 mod runtime_probe;
