@@ -5,7 +5,7 @@
 //! and the runtime, as cargo will link the macro library, and run it.
 
 use std::env;
-use std::ffi::{OsStr, OsString};
+use std::ffi::OsString;
 use std::fs;
 use std::path::Path;
 use std::process::Command;
@@ -15,8 +15,26 @@ use std::process::Command;
 const PROGRAM: &str = "extern \"C\" { fn tarnel_expand(); }\n\
     fn main() { assert_ne!(unsafe { std::ptr::read_volatile(&(tarnel_expand as *const () as usize)) }, 0); }\n";
 /// What marks a symbol of a C++ runtime, demangled or, as Apple's ld prints it, not.
-const RUNTIME_MARKS: &str = "std::|_ZNSt|_ZNKSt|_ZSt|_ZTISt|_ZTSSt|_ZTVSt|__cxxabiv1|__cxa_|__gxx_|__dynamic_cast|\
-    _Unwind_|operator new|operator delete|_Znw|_Zna|_Zdl|_Zda";
+const RUNTIME_MARKS: [&str; 18] = [
+    "std::",
+    "_ZNSt",
+    "_ZNKSt",
+    "_ZSt",
+    "_ZTISt",
+    "_ZTSSt",
+    "_ZTVSt",
+    "__cxxabiv1",
+    "__cxa_",
+    "__gxx_",
+    "__dynamic_cast",
+    "_Unwind_",
+    "operator new",
+    "operator delete",
+    "_Znw",
+    "_Zna",
+    "_Zdl",
+    "_Zda",
+];
 
 pub struct Setup<'a> {
     /// The runtime's link name, and the variable that named it (none: the target did).
@@ -29,7 +47,8 @@ pub struct Setup<'a> {
     pub dir: &'a Path,
 }
 
-#[derive(Debug, PartialEq, Eq)]
+// Compared and printed only by the tests: derives cost the build script's compile.
+#[cfg_attr(test, derive(Debug, PartialEq, Eq))]
 pub enum Verdict {
     /// The archive does not define its entry point: its objects hold no machine code.
     NoEntryPoint,
@@ -46,47 +65,74 @@ pub enum Verdict {
 /// Links and runs the probe; the error is the message the build stops with.
 pub fn check(setup: &Setup) -> Result<(), String> {
     let dir = setup.dir.join("runtime_probe");
-    fs::create_dir_all(&dir)
-        .and_then(|()| fs::write(dir.join("main.rs"), PROGRAM))
-        .map_err(|error| format!("cannot write the runtime probe in {}: {error}", dir.display()))?;
-    let rustc = env::var_os("RUSTC").unwrap_or_else(|| OsString::from("rustc"));
-    let mut command = Command::new(&rustc);
-    // The flags and the linker that cargo gives this crate.
-    let flags = env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default();
-    command.args(flags.split('\x1f').filter(|flag| !flag.is_empty()));
-    if let Some(linker) = env::var_os("RUSTC_LINKER") {
-        command.arg("-C").arg(prefixed("linker=", linker));
+    let (main, log) = (dir.join("main.rs"), dir.join("link.log"));
+    if let Err(error) = fs::create_dir_all(&dir).and_then(|()| fs::write(&main, PROGRAM.as_bytes())) {
+        return Err(format!("cannot write the runtime probe in {}: {error}", dir.display()));
     }
-    command.args(["--crate-name", "runtime_probe", "--crate-type", "bin", "--edition", "2018", "--out-dir"]);
-    command.arg(&dir).arg("-L").arg(prefixed("native=", setup.dir));
+    let rustc = env::var_os("RUSTC").unwrap_or_else(|| OsString::from("rustc"));
+    let mut command = Command::new(rustc.as_os_str());
+    // The flags and the linker that cargo gives this crate.
+    for flag in env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default().split("\x1f") {
+        if !flag.is_empty() {
+            command.arg(flag);
+        }
+    }
+    if let Some(linker) = env::var_os("RUSTC_LINKER") {
+        let mut arg = OsString::from("linker=");
+        arg.push(linker);
+        command.arg("-C").arg(arg.as_os_str());
+    }
+    let mut search = OsString::from("native=");
+    search.push(setup.dir);
+    let (archive, runtime) = (format!("static:+whole-archive={}", setup.archive), setup.runtime.as_deref());
+    command.arg("--crate-name").arg("runtime_probe").arg("--crate-type").arg("bin").arg("--edition").arg("2018");
+    command.arg("--out-dir").arg(dir.as_os_str()).arg("-L").arg(search.as_os_str());
     // Every object and every function in it, so that every reference must resolve.
-    command.arg("-l").arg(format!("static:+whole-archive={}", setup.archive)).args(["-C", "link-dead-code"]);
-    if let Some(runtime) = &setup.runtime {
-        command.arg("-l").arg(format!("dylib={runtime}"));
+    command.arg("-l").arg(archive.as_str()).arg("-C").arg("link-dead-code");
+    if let Some(runtime) = runtime {
+        command.arg("-l").arg(format!("dylib={runtime}").as_str());
     }
     // Linked dynamically, as a proc macro always is.
-    command.args(["-C", "target-feature=-crt-static"]).arg(dir.join("main.rs"));
-    let output = command.output().map_err(|error| format!("cannot run `{}`: {error}", rustc.to_string_lossy()))?;
-    let log = dir.join("link.log");
-    let _ = fs::write(&log, [output.stdout.as_slice(), output.stderr.as_slice()].concat());
+    command.arg("-C").arg("target-feature=-crt-static").arg(main.as_os_str());
+    let output = match command.output() {
+        Ok(output) => output,
+        Err(error) => return Err(format!("cannot run `{}`: {error}", rustc.to_string_lossy())),
+    };
+    let _ = fs::write(&log, output.stderr.as_slice());
     let verdict = if !output.status.success() {
         verdict_of_link(&String::from_utf8_lossy(&output.stderr))
     } else {
-        match Command::new(dir.join(format!("runtime_probe{}", env::consts::EXE_SUFFIX))).output() {
+        let program = dir.join(format!("runtime_probe{}", env::consts::EXE_SUFFIX));
+        match Command::new(program.as_os_str()).output() {
             Ok(run) if run.status.success() => return Ok(()),
             Ok(run) => {
                 Verdict::DoesNotStart(format!("{}: {}", run.status, String::from_utf8_lossy(&run.stderr).trim()))
             }
-            Err(error) => Verdict::DoesNotStart(error.to_string()),
+            Err(error) => Verdict::DoesNotStart(format!("{error}")),
         }
     };
     Err(message(&verdict, setup, &env::var("TARGET").unwrap_or_default(), &log))
 }
 
-fn prefixed(prefix: &str, value: impl AsRef<OsStr>) -> OsString {
-    let mut arg = OsString::from(prefix);
-    arg.push(value);
-    arg
+fn is_runtime_symbol(symbol: &str) -> bool {
+    for mark in &RUNTIME_MARKS {
+        if symbol.contains(*mark) {
+            return true;
+        }
+    }
+    false
+}
+
+/// Adds `symbol` to `symbols` unless it is there, or three are.
+fn add_first_three(symbols: &mut Vec<String>, symbol: &str) {
+    for known in symbols.iter() {
+        if known == symbol {
+            return;
+        }
+    }
+    if symbols.len() < 3 {
+        symbols.push(symbol.to_owned());
+    }
 }
 
 /// The symbols that the linker says nothing defines, as GNU ld and gold
@@ -94,32 +140,51 @@ fn prefixed(prefix: &str, value: impl AsRef<OsStr>) -> OsString {
 /// ld (`"s", referenced from:`) name them; the first three of a kind.
 pub fn verdict_of_link(linker_output: &str) -> Verdict {
     let (mut runtime, mut foreign) = (Vec::new(), Vec::new());
-    for line in linker_output.lines().map(str::trim) {
-        let symbol = match (line.split_once("undefined reference to `"), line.split_once("undefined symbol: ")) {
-            (Some((_, symbol)), _) => symbol.trim_end_matches('\''),
-            (_, Some((_, symbol))) => symbol,
-            _ => line.strip_suffix("\", referenced from:").map_or("", |symbol| symbol.trim_start_matches('"')),
+    for line in linker_output.split("\n") {
+        let line = line.trim();
+        let symbol = if let Some((_, symbol)) = line.split_once("undefined reference to `") {
+            symbol.strip_suffix("'").unwrap_or(symbol)
+        } else if let Some((_, symbol)) = line.split_once("undefined symbol: ") {
+            symbol
+        } else if let Some(symbol) = line.strip_suffix("\", referenced from:") {
+            symbol.strip_prefix("\"").unwrap_or(symbol)
+        } else {
+            continue;
         };
-        let kind = if RUNTIME_MARKS.split('|').any(|mark| symbol.contains(mark)) { &mut runtime } else { &mut foreign };
-        if !symbol.is_empty() && !kind.contains(&symbol) {
-            kind.push(symbol);
+        if symbol == "tarnel_expand" || symbol == "_tarnel_expand" {
+            return Verdict::NoEntryPoint;
+        }
+        if is_runtime_symbol(symbol) {
+            add_first_three(&mut runtime, symbol);
+        } else if !symbol.is_empty() {
+            add_first_three(&mut foreign, symbol);
         }
     }
-    let first_three = |symbols: Vec<&str>| symbols.iter().take(3).map(|symbol| symbol.to_string()).collect();
-    if foreign.iter().any(|symbol| symbol.trim_start_matches('_') == "tarnel_expand") {
-        Verdict::NoEntryPoint
-    } else if !foreign.is_empty() {
-        Verdict::Foreign(first_three(foreign))
+    if !foreign.is_empty() {
+        Verdict::Foreign(foreign)
     } else if !runtime.is_empty() {
-        Verdict::WrongRuntime(first_three(runtime))
+        Verdict::WrongRuntime(runtime)
     } else {
         Verdict::LinkFails
     }
 }
 
+/// The symbols, one to an indented line after a line break.
+fn listed(symbols: &[String]) -> String {
+    let mut list = String::new();
+    for symbol in symbols {
+        list.push_str("\n  ");
+        list.push_str(symbol);
+    }
+    list
+}
+
 /// What the build stops with: the cause, and what to set.
 pub fn message(verdict: &Verdict, setup: &Setup, triple: &str, log: &Path) -> String {
-    let runtime = setup.runtime.as_ref().map_or("(none)".to_owned(), |runtime| format!("`{runtime}`"));
+    let runtime = match &setup.runtime {
+        Some(runtime) => format!("`{runtime}`"),
+        None => "(none)".to_owned(),
+    };
     let origin = match &setup.runtime_variable {
         Some(variable) => format!("set by {variable}"),
         None => format!("the default for {triple}; CXXSTDLIB is unset"),
@@ -133,18 +198,18 @@ pub fn message(verdict: &Verdict, setup: &Setup, triple: &str, log: &Path) -> St
         ),
         Verdict::WrongRuntime(symbols) => format!(
             "the C++ core compiled, but the C++ runtime {runtime} ({origin}) is not the one its objects need: \
-             linking them leaves symbols undefined, and the compiler would fail to load the macro library.\n  {}\n\
+             linking them leaves symbols undefined, and the compiler would fail to load the macro library.{}\n\
              The objects use the C++ library that `{compiler}` selects (with clang, `-stdlib=libc++` selects \
              LLVM's). Set CXXSTDLIB to that library's link name: CXXSTDLIB=c++ for LLVM's libc++, \
              CXXSTDLIB=stdc++ for GCC's libstdc++",
-            symbols.join("\n  ")
+            listed(symbols)
         ),
         Verdict::Foreign(symbols) => format!(
             "the C++ core compiled, but its objects need symbols that neither it nor the C++ runtime {runtime} \
-             defines, and the compiler would fail to load the macro library:\n  {}\nThey belong to a library that \
+             defines, and the compiler would fail to load the macro library:{}\nThey belong to a library that \
              a flag of `{compiler}` asks for, such as a sanitizer's runtime for -fsanitize, which the macro \
              library does not link. Remove that flag from CXXFLAGS for this crate",
-            symbols.join("\n  ")
+            listed(symbols)
         ),
         Verdict::LinkFails => format!(
             "the C++ core compiled, but a program linked from it with the C++ runtime {runtime} ({origin}) fails \

@@ -14,7 +14,6 @@ use std::str::FromStr;
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
 /// Which macro a call expands; the values are the core's macro ids.
-#[derive(Clone, Copy)]
 #[repr(u32)]
 pub enum Macro {
     MaxLen = 0,
@@ -51,7 +50,6 @@ const SUFFIX_ISIZE: u8 = 0;
 const SUFFIX_USIZE: u8 = 1;
 
 #[repr(C)]
-#[derive(Clone, Copy)]
 struct Record {
     kind: u8,
     flags: u8,
@@ -118,7 +116,7 @@ pub fn expand(macro_id: Macro, input: TokenStream) -> TokenStream {
         count: flat.records.len(),
         text: flat.text.as_ptr(),
         text_length: flat.text.len(),
-        span_count: to_u32(flat.spans.len(), "spans"),
+        span_count: to_u32(flat.tokens.len() + 1, "spans"),
     };
     let mut reply = ReplyGuard(Reply {
         panicked: 0,
@@ -137,7 +135,7 @@ pub fn expand(macro_id: Macro, input: TokenStream) -> TokenStream {
     if reply.0.panicked != 0 {
         let message = String::from_utf8_lossy(text).into_owned();
         drop(reply);
-        std::panic::panic_any(message);
+        panic!("{message}");
     }
     build(reply.records(), text, &flat)
 }
@@ -151,7 +149,9 @@ impl ReplyGuard {
         if self.0.count == 0 {
             return &[];
         }
-        assert!(!self.0.records.is_null(), "tarnel_macros: the core replied with a null record array");
+        if self.0.records.is_null() {
+            malformed(format_args!("a null record array"));
+        }
         // SAFETY: the core's reply holds `count` records at `records`, which stay
         // valid until `tarnel_reply_free`, called only when the guard drops.
         unsafe { std::slice::from_raw_parts(self.0.records, self.0.count) }
@@ -161,7 +161,9 @@ impl ReplyGuard {
         if self.0.text_length == 0 {
             return &[];
         }
-        assert!(!self.0.text.is_null(), "tarnel_macros: the core replied with a null text");
+        if self.0.text.is_null() {
+            malformed(format_args!("a null text"));
+        }
         // SAFETY: as for `records`: `text_length` bytes at `text`, valid until the guard drops.
         unsafe { std::slice::from_raw_parts(self.0.text, self.0.text_length) }
     }
@@ -178,18 +180,18 @@ impl Drop for ReplyGuard {
 struct Flattened {
     records: Vec<Record>,
     text: String,
-    spans: Vec<Span>,
-    /// For each record, the tree a COPY of it clones: the whole group for an
-    /// OPEN, the token for a leaf, nothing for a CLOSE.
-    trees: Vec<Option<TokenTree>>,
+    /// For each record, the span that span index `record + 1` names (index 0
+    /// is the call site), and the tree a COPY of it clones: the whole group
+    /// for an OPEN, the token for a leaf, nothing for a CLOSE.
+    tokens: Vec<(Span, Option<TokenTree>)>,
 }
 
 impl Flattened {
     fn new(input: TokenStream) -> Self {
-        let mut flat =
-            Flattened { records: Vec::new(), text: String::new(), spans: vec![Span::call_site()], trees: Vec::new() };
+        let mut flat = Flattened { records: Vec::new(), text: String::new(), tokens: Vec::new() };
         // Each entry is a group being walked, with what its CLOSE record needs.
-        let mut stack = vec![(input.into_iter(), None)];
+        let mut stack = Vec::new();
+        stack.push((input.into_iter(), None));
         while let Some((trees, close)) = stack.last_mut() {
             let tree = match trees.next() {
                 Some(tree) => tree,
@@ -201,29 +203,20 @@ impl Flattened {
                     continue;
                 }
             };
-            match &tree {
+            let (kind, flags, span, text) = match &tree {
                 TokenTree::Group(group) => {
                     let delimiter = delimiter_flag(group.delimiter());
-                    let inner = group.stream().into_iter();
-                    let close = Some((delimiter, group.span_close()));
-                    flat.push(OPEN, delimiter, group.span(), "", Some(tree));
-                    stack.push((inner, close));
+                    stack.push((group.stream().into_iter(), Some((delimiter, group.span_close()))));
+                    (OPEN, delimiter, group.span(), String::new())
                 }
-                TokenTree::Ident(ident) => {
-                    let text = ident.to_string();
-                    flat.push(IDENT, 0, ident.span(), &text, Some(tree));
-                }
+                TokenTree::Ident(ident) => (IDENT, 0, ident.span(), ident.to_string()),
                 TokenTree::Punct(punct) => {
                     let flags = if punct.spacing() == Spacing::Joint { JOINT } else { 0 };
-                    let mut buffer = [0; 4];
-                    let text = punct.as_char().encode_utf8(&mut buffer);
-                    flat.push(PUNCT, flags, punct.span(), text, Some(tree));
+                    (PUNCT, flags, punct.span(), punct.as_char().to_string())
                 }
-                TokenTree::Literal(literal) => {
-                    let text = literal.to_string();
-                    flat.push(LITERAL, 0, literal.span(), &text, Some(tree));
-                }
-            }
+                TokenTree::Literal(literal) => (LITERAL, 0, literal.span(), literal.to_string()),
+            };
+            flat.push(kind, flags, span, &text, Some(tree));
         }
         flat
     }
@@ -232,8 +225,7 @@ impl Flattened {
         let offset = to_u32(self.text.len(), "text bytes");
         self.text.push_str(text);
         to_u32(self.text.len(), "text bytes");
-        let span_index = to_u32(self.spans.len(), "spans");
-        self.spans.push(span);
+        let span_index = to_u32(self.tokens.len() + 1, "spans");
         to_u32(self.records.len() + 1, "tokens");
         self.records.push(Record {
             kind,
@@ -243,14 +235,25 @@ impl Flattened {
             offset,
             length: to_u32(text.len(), "text bytes"),
         });
-        self.trees.push(tree);
+        self.tokens.push((span, tree));
+    }
+
+    /// The tree of input record `index`, if it has one.
+    fn tree(&self, index: u32) -> Option<&TokenTree> {
+        match self.tokens.get(index as usize) {
+            Some((_, Some(tree))) => Some(tree),
+            _ => None,
+        }
     }
 }
 
 fn to_u32(value: usize, what: &str) -> u32 {
-    u32::try_from(value).unwrap_or_else(|_| {
-        panic!("tarnel_macros: the macro input is too large ({value} {what}, at most {} supported)", u32::MAX)
-    })
+    match u32::try_from(value) {
+        Ok(value) => value,
+        Err(_) => {
+            panic!("tarnel_macros: the macro input is too large ({value} {what}, at most {} supported)", u32::MAX)
+        }
+    }
 }
 
 fn delimiter_flag(delimiter: Delimiter) -> u8 {
@@ -272,170 +275,162 @@ fn delimiter_from_flag(flag: u8) -> Delimiter {
     }
 }
 
-/// A group of the output under construction. Trees are gathered in a vector
-/// and moved into the stream in one go, before a lexed run of source text
-/// joins it and when the group closes.
+/// A group of the output under construction: its trees are gathered in a
+/// vector and moved into a stream in one go when the group closes.
 struct GroupBuilder {
     delimiter: Delimiter,
     span: Span,
-    stream: TokenStream,
-    pending: Vec<TokenTree>,
-}
-
-impl GroupBuilder {
-    fn new(delimiter: Delimiter, span: Span) -> Self {
-        GroupBuilder { delimiter, span, stream: TokenStream::new(), pending: Vec::new() }
-    }
-
-    fn flush(&mut self) {
-        if !self.pending.is_empty() {
-            self.stream.extend(self.pending.drain(..));
-        }
-    }
-
-    fn finish(mut self) -> TokenStream {
-        self.flush();
-        self.stream
-    }
+    trees: Vec<TokenTree>,
 }
 
 /// Rebuilds the core's output records into a compiler token stream,
 /// refusing with a clear panic any record that does not fit the input.
 fn build(records: &[Record], text: &[u8], flat: &Flattened) -> TokenStream {
-    let mut stack = vec![GroupBuilder::new(Delimiter::None, Span::call_site())];
+    let mut stack = Vec::new();
+    stack.push(GroupBuilder { delimiter: Delimiter::None, span: Span::call_site(), trees: Vec::new() });
     for (position, record) in records.iter().enumerate() {
-        let hygiene = record.flags & CALL_SITE_HYGIENE;
         let flags = record.flags & !CALL_SITE_HYGIENE;
-        let span = || {
-            let span = span_of(record, flat, position);
-            if hygiene != 0 {
-                span.resolved_at(Span::call_site())
-            } else {
-                span
-            }
-        };
-        let text = || text_of(record, text, position);
         let tree = match record.kind {
             IDENT => {
-                let text = text();
-                Some(TokenTree::Ident(match text.strip_prefix("r#") {
-                    Some(raw) => Ident::new_raw(raw, span()),
-                    None => Ident::new(text, span()),
-                }))
+                let (text, span) = (text_of(record, text, position), span_of(record, flat, position));
+                TokenTree::Ident(match text.strip_prefix("r#") {
+                    Some(raw) => Ident::new_raw(raw, span),
+                    None => Ident::new(text, span),
+                })
             }
             PUNCT => {
                 let spacing = if flags & JOINT != 0 { Spacing::Joint } else { Spacing::Alone };
-                let mut punct = Punct::new(punct_char(text(), position), spacing);
-                punct.set_span(span());
-                Some(TokenTree::Punct(punct))
+                let mut punct = Punct::new(punct_char(text_of(record, text, position), position), spacing);
+                punct.set_span(span_of(record, flat, position));
+                TokenTree::Punct(punct)
             }
-            LITERAL => {
-                let text = text();
-                let mut literal = Literal::from_str(text)
-                    .unwrap_or_else(|_| malformed(format_args!("record {position}: `{text}` is not a literal")));
-                literal.set_span(span());
-                Some(TokenTree::Literal(literal))
+            LITERAL | STRING | INT => {
+                let text = text_of(record, text, position);
+                let mut literal = match record.kind {
+                    STRING => Literal::string(text),
+                    INT => integer(flags, text, position),
+                    _ => match Literal::from_str(text) {
+                        Ok(literal) => literal,
+                        Err(_) => malformed(format_args!("record {position}: `{text}` is not a literal")),
+                    },
+                };
+                literal.set_span(span_of(record, flat, position));
+                TokenTree::Literal(literal)
             }
-            STRING => {
-                let mut literal = Literal::string(text());
-                literal.set_span(span());
-                Some(TokenTree::Literal(literal))
-            }
-            INT => {
-                let mut literal = integer(flags, text(), position);
-                literal.set_span(span());
-                Some(TokenTree::Literal(literal))
-            }
-            COPY => {
-                let index = record.offset as usize;
-                let copied = flat.trees.get(index).and_then(Option::as_ref).unwrap_or_else(|| {
-                    malformed(format_args!("record {position} copies input record {index}, which is no token"))
-                });
-                Some(copied.clone())
-            }
+            COPY => match flat.tree(record.offset) {
+                Some(tree) => tree.clone(),
+                None => malformed(format_args!(
+                    "record {position} copies input record {}, which is no token",
+                    record.offset
+                )),
+            },
             REGROUP => {
-                let index = record.offset as usize;
-                let group = match flat.trees.get(index) {
-                    Some(Some(TokenTree::Group(group))) => group,
-                    _ => malformed(format_args!("record {position} regroups input record {index}, which is no group")),
+                let group = match flat.tree(record.offset) {
+                    Some(TokenTree::Group(group)) => group,
+                    _ => malformed(format_args!(
+                        "record {position} regroups input record {}, which is no group",
+                        record.offset
+                    )),
                 };
                 // The group's own stream, not a copy of its trees: fragments
                 // inside keep the grouping the compiler gave them.
                 let mut regrouped = Group::new(delimiter_from_flag(flags), group.stream());
                 regrouped.set_span(group.span().resolved_at(Span::call_site()));
-                Some(TokenTree::Group(regrouped))
+                TokenTree::Group(regrouped)
             }
             SOURCE => {
-                let source = text();
-                let stream = TokenStream::from_str(source).unwrap_or_else(|error| {
-                    malformed(format_args!("record {position}: cannot lex `{source}`: {error}"))
-                });
-                let top = stack.last_mut().expect("the outermost group is never popped");
-                top.flush();
-                top.stream.extend([stream]);
-                None
+                let source = text_of(record, text, position);
+                let stream = match TokenStream::from_str(source) {
+                    Ok(stream) => stream,
+                    Err(error) => malformed(format_args!("record {position}: cannot lex `{source}`: {error}")),
+                };
+                let top = innermost(&mut stack);
+                for tree in stream {
+                    top.trees.push(tree);
+                }
+                continue;
             }
             OPEN => {
-                stack.push(GroupBuilder::new(delimiter_from_flag(flags), span()));
-                None
+                let (delimiter, span) = (delimiter_from_flag(flags), span_of(record, flat, position));
+                stack.push(GroupBuilder { delimiter, span, trees: Vec::new() });
+                continue;
             }
             CLOSE => {
-                if stack.len() == 1 {
-                    malformed(format_args!("record {position} closes a group that was never opened"));
-                }
-                let open = stack.pop().expect("checked above");
+                let open = match stack.pop() {
+                    Some(open) if !stack.is_empty() => open,
+                    _ => malformed(format_args!("record {position} closes a group that was never opened")),
+                };
                 if open.delimiter != delimiter_from_flag(flags) {
                     malformed(format_args!("record {position} closes a group with another delimiter"));
                 }
-                let span = open.span;
-                let mut group = Group::new(open.delimiter, open.finish());
-                group.set_span(span);
-                Some(TokenTree::Group(group))
+                let mut group = Group::new(open.delimiter, TokenStream::from_iter(open.trees));
+                group.set_span(open.span);
+                TokenTree::Group(group)
             }
             kind => malformed(format_args!("record {position} has the unknown kind {kind}")),
         };
-        if let Some(tree) = tree {
-            stack.last_mut().expect("the outermost group is never popped").pending.push(tree);
-        }
+        innermost(&mut stack).trees.push(tree);
     }
-    if stack.len() != 1 {
-        malformed(format_args!("{} group(s) left open", stack.len() - 1));
+    match stack.pop() {
+        Some(outermost) if stack.is_empty() => TokenStream::from_iter(outermost.trees),
+        _ => malformed(format_args!("{} group(s) left open", stack.len())),
     }
-    stack.pop().expect("checked above").finish()
 }
 
+/// The group that the next tree joins; the outermost is popped only at the end.
+fn innermost(stack: &mut [GroupBuilder]) -> &mut GroupBuilder {
+    match stack.last_mut() {
+        Some(group) => group,
+        None => unreachable!("the outermost group is popped only at the end"),
+    }
+}
+
+/// The record's span: the input's, or with CALL_SITE_HYGIENE the input's
+/// location with the call site's hygiene and edition.
 fn span_of(record: &Record, flat: &Flattened, position: usize) -> Span {
     let index = record.span as usize;
-    *flat
-        .spans
-        .get(index)
-        .unwrap_or_else(|| malformed(format_args!("record {position} names span {index} of {}", flat.spans.len())))
+    let span = match index {
+        0 => Span::call_site(),
+        _ => match flat.tokens.get(index - 1) {
+            Some((span, _)) => *span,
+            None => malformed(format_args!("record {position} names span {index} of {}", flat.tokens.len() + 1)),
+        },
+    };
+    if record.flags & CALL_SITE_HYGIENE != 0 {
+        span.resolved_at(Span::call_site())
+    } else {
+        span
+    }
 }
 
 fn text_of<'a>(record: &Record, text: &'a [u8], position: usize) -> &'a str {
-    let start = record.offset as usize;
-    let bytes = start.checked_add(record.length as usize).and_then(|end| text.get(start..end)).unwrap_or_else(|| {
-        malformed(format_args!("record {position} names bytes {start}+{} of a {}-byte text", record.length, text.len()))
-    });
-    std::str::from_utf8(bytes)
-        .unwrap_or_else(|_| malformed(format_args!("record {position} holds text that is not UTF-8")))
+    let (start, length) = (record.offset as usize, record.length as usize);
+    let bytes = match start.checked_add(length) {
+        Some(end) if end <= text.len() => &text[start..end],
+        _ => malformed(format_args!("record {position} names bytes {start}+{length} of a {}-byte text", text.len())),
+    };
+    match std::str::from_utf8(bytes) {
+        Ok(text) => text,
+        Err(_) => malformed(format_args!("record {position} holds text that is not UTF-8")),
+    }
 }
 
 fn punct_char(text: &str, position: usize) -> char {
-    let mut chars = text.chars();
-    match (chars.next(), chars.next()) {
-        (Some(c), None) if "=<>!~+-*/%^&|@.,;:#$?'".contains(c) => c,
+    match text.as_bytes() {
+        [byte @ (b'=' | b'<' | b'>' | b'!' | b'~' | b'+' | b'-' | b'*' | b'/' | b'%' | b'^' | b'&' | b'|' | b'@'
+        | b'.' | b',' | b';' | b':' | b'#' | b'$' | b'?' | b'\'')] => char::from(*byte),
         _ => malformed(format_args!("record {position}: `{text}` is not a punctuation character")),
     }
 }
 
 fn integer(suffix: u8, digits: &str, position: usize) -> Literal {
-    fn bad(digits: &str, position: usize) -> ! {
-        malformed(format_args!("record {position}: `{digits}` does not fit the integer's type"))
-    }
-    match suffix {
-        SUFFIX_ISIZE => Literal::isize_suffixed(digits.parse().unwrap_or_else(|_| bad(digits, position))),
-        SUFFIX_USIZE => Literal::usize_suffixed(digits.parse().unwrap_or_else(|_| bad(digits, position))),
+    let value: Option<usize> = digits.parse().ok();
+    match (suffix, value) {
+        (SUFFIX_USIZE, Some(value)) => Literal::usize_suffixed(value),
+        (SUFFIX_ISIZE, Some(value)) if value <= isize::MAX as usize => Literal::isize_suffixed(value as isize),
+        (SUFFIX_ISIZE | SUFFIX_USIZE, _) => {
+            malformed(format_args!("record {position}: `{digits}` does not fit the integer's type"))
+        }
         _ => malformed(format_args!("record {position} has the unknown integer suffix {suffix}")),
     }
 }

@@ -1,8 +1,10 @@
 //! The parts of the build script that are ours rather than `cc`'s: the
-//! flags it adds per compiler family, the C++ runtime it chooses, the unit
-//! that includes every source, and the runtime probe's verdicts and
-//! messages, the last with real links of real archives. Whole builds that
-//! the build script refuses are run by scripts/test-toolchains.
+//! flags it adds per compiler family, the C++ runtime it chooses, the
+//! variables it reads, the unit that includes every source and tells the
+//! C++ library of its headers, and the runtime probe's verdicts and
+//! messages, the last two with real compiles and links. Whole builds that
+//! the build script refuses, or builds without the probe, are run by
+//! scripts/test-toolchains.
 
 #[path = "../build/runtime_probe.rs"]
 mod runtime_probe;
@@ -24,11 +26,11 @@ fn flags_per_compiler_family() {
     // C++ exceptions (/EHsc) and UTF-8 sources (/utf-8), from Microsoft's
     // documentation; `cc` adds /MD or /MT itself.
     let gnu = ["-std=c++20", "-fvisibility=hidden", "-fno-lto"];
-    assert_eq!(setup::own_flags(Family::Gnu), gnu);
-    assert_eq!(setup::own_flags(Family::Clang), gnu);
-    assert_eq!(setup::own_flags(Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
+    assert_eq!(setup::own_flags(&Family::Gnu), gnu);
+    assert_eq!(setup::own_flags(&Family::Clang), gnu);
+    assert_eq!(setup::own_flags(&Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
     // `cc` passes them on as -Og for GCC, -O0 for clang and /O2 for cl.exe.
-    let levels = [Family::Gnu, Family::Clang, Family::Msvc].map(setup::opt_level);
+    let levels = [Family::Gnu, Family::Clang, Family::Msvc].map(|family| setup::opt_level(&family));
     assert_eq!(levels, ["g", "0", "2"]);
 }
 
@@ -64,10 +66,75 @@ fn cpp_runtime_chosen_as_cc_chooses_it() {
 }
 
 #[test]
-fn unit_includes_each_source_by_its_path_in_order() {
-    let text = setup::unit_text(vec!["syntax/expr.cpp".to_owned(), "host/entry.cpp".to_owned(), "b.cpp".to_owned()]);
-    let includes: Vec<&str> = text.lines().filter(|line| !line.starts_with("//")).collect();
-    assert_eq!(includes, ["#include \"b.cpp\"", "#include \"host/entry.cpp\"", "#include \"syntax/expr.cpp\""]);
+fn variable_read_by_its_first_set_form() {
+    // Names no other test reads, as `cc` would look them up in a build for this machine.
+    let linux = "x86_64-unknown-linux-gnu";
+    assert_eq!(setup::first_set("TARNEL_TEST_UNSET", linux, linux), None);
+    std::env::set_var("TARNEL_TEST_SET", "bare");
+    std::env::set_var("HOST_TARNEL_TEST_SET", "host");
+    let found = setup::first_set("TARNEL_TEST_SET", linux, linux);
+    assert_eq!(found, Some(("HOST_TARNEL_TEST_SET".to_owned(), "host".to_owned())));
+    // Set but empty is set: an empty CXXSTDLIB means no runtime.
+    std::env::set_var("TARNEL_TEST_SET_x86_64_unknown_linux_gnu", "");
+    let found = setup::first_set("TARNEL_TEST_SET", linux, linux);
+    assert_eq!(found, Some(("TARNEL_TEST_SET_x86_64_unknown_linux_gnu".to_owned(), String::new())));
+}
+
+#[test]
+fn unit_includes_every_source_under_the_folder_by_its_path_in_order() {
+    let dir = std::env::temp_dir().join(format!("tarnel_sources_test_{}", std::process::id()));
+    for file in ["syntax/expr.cpp", "host/entry.cpp", "b.cpp", "a.hpp", "notes.txt", "syntax/deep/x.cpp"] {
+        let path = dir.join(file);
+        std::fs::create_dir_all(path.parent().unwrap()).unwrap();
+        std::fs::write(path, "").unwrap();
+    }
+    let mut sources = Vec::new();
+    setup::find_sources(&dir, "", &mut sources).unwrap();
+    assert_eq!(sources, ["b.cpp", "host/entry.cpp", "syntax/deep/x.cpp", "syntax/expr.cpp"]);
+    let text = setup::unit_text(&sources);
+    let includes: Vec<&str> = text.lines().filter(|line| line.starts_with("#include \"")).collect();
+    let expected = sources.iter().map(|source| format!("#include \"{source}\"")).collect::<Vec<_>>();
+    assert_eq!(includes, expected);
+    std::fs::remove_dir_all(&dir).unwrap();
+    assert!(setup::find_sources(&dir, "", &mut sources).unwrap_err().contains("cannot read"));
+}
+
+#[test]
+fn unit_tells_the_cpp_library_of_its_headers() {
+    // The unit's own definitions (no sources), compiled with each compiler
+    // and C++ library this machine has, are read back for each runtime.
+    let dir = std::env::temp_dir().join(format!("tarnel_headers_test_{}", std::process::id()));
+    std::fs::create_dir_all(&dir).unwrap();
+    let source = dir.join("unit.cpp");
+    std::fs::write(&source, setup::unit_text(&[])).unwrap();
+    let compile = |name: &str, compiler: &str, flags: &[&str]| {
+        let object = dir.join(format!("{name}.o"));
+        let mut command = Command::new(compiler);
+        command.args(["-std=c++20", "-c"]).args(flags).arg(&source).arg("-o").arg(&object);
+        assert!(command.status().expect("the compiler runs").success(), "{command:?}");
+        let archive = dir.join(format!("lib{name}.a"));
+        assert!(Command::new("ar").arg("crs").arg(&archive).arg(&object).status().expect("ar runs").success());
+        archive
+    };
+    let gcc = compile("gcc", "g++", &[]);
+    let clang = compile("clang", "clang++", &[]);
+    let libcxx = compile("libcxx", "clang++", &["-stdlib=libc++"]);
+    let cases = [
+        (&gcc, Some("stdc++"), true),
+        (&clang, Some("stdc++"), true),
+        (&libcxx, Some("c++"), true),
+        (&libcxx, Some("c++_shared"), true),
+        (&gcc, Some("c++"), false),
+        (&libcxx, Some("stdc++"), false),
+        // No runtime, or one we cannot tell, always leaves it to the probe.
+        (&gcc, None, false),
+        (&gcc, Some("stdc++6"), false),
+        (&dir.join("libmissing.a"), Some("stdc++"), false),
+    ];
+    for (archive, runtime, matches) in cases {
+        assert_eq!(setup::headers_match(runtime, archive), matches, "{}, {runtime:?}", archive.display());
+    }
+    std::fs::remove_dir_all(&dir).unwrap();
 }
 
 fn symbols(names: &[&str]) -> Vec<String> {
