@@ -305,13 +305,21 @@ fn core_punct_chars(token: &str) -> Vec<char> {
     chars
 }
 
-/// The characters of the string that host.rs's `fn punct_char` accepts.
+/// The byte literals of the pattern by which host.rs's `fn punct_char`
+/// accepts a character.
 fn adapter_punct_chars(adapter: &str) -> Vec<char> {
     let start = adapter.find("fn punct_char(").unwrap_or_else(|| panic!("{ADAPTER}: no fn punct_char"));
-    let (_, rest) = adapter[start..].split_once('"').unwrap_or_else(|| panic!("{ADAPTER}: punct_char names no set"));
-    let (set, _) = rest.split_once('"').expect("the set's string is closed");
-    assert!(!set.contains('\\'), "{ADAPTER}: the punctuation set is written without escapes");
-    let mut chars: Vec<char> = set.chars().collect();
+    let body = &adapter[start..];
+    let pattern = &body[..body.find("=>").unwrap_or_else(|| panic!("{ADAPTER}: punct_char has no match arm"))];
+    let mut chars: Vec<char> = pattern
+        .split("b'")
+        .skip(1)
+        .map(|literal| match literal.split_once('\'') {
+            Some(("\\", _)) => '\'',
+            Some((c, _)) if c.chars().count() == 1 => c.chars().next().expect("counted"),
+            _ => panic!("{ADAPTER}: unexpected byte literal b'{literal}"),
+        })
+        .collect();
     chars.sort_unstable();
     chars
 }
