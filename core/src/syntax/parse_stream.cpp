@@ -131,8 +131,7 @@ void ParseStream::skip_lifetime() {
 void ParseStream::fail_expected_token(Str token) const { fail_expected(Text("`").append(token).append("`")); }
 
 void ParseStream::expect_op(Str op) {
-  if (peek_op() != op) fail_expected_token(op);
-  advance(op.size());
+  if (!eat_op(op)) fail_expected_token(op);
 }
 
 void ParseStream::expect_punct(char c) {
@@ -146,8 +145,7 @@ std::uint32_t ParseStream::expect_open(Delimiter d) {
 }
 
 void ParseStream::expect_raw_op(Str op) {
-  if (peek_raw_op() != op) fail_expected_token(op);
-  advance_raw(op.size());
+  if (!eat_raw_op(op)) fail_expected_token(op);
 }
 
 void ParseStream::expect_raw_punct(char c) {
