@@ -289,9 +289,9 @@ fn probe_accepts_a_loadable_archive_and_refuses_the_rest() {
         program.windows(7).any(|bytes| bytes == b"libstd-")
     };
     assert!(names_shared_std(), "the probe was not linked to a shared libstd");
-    // Where that form cannot link (rustc refuses LTO with a shared libstd),
-    // the static form accepts what it accepted before.
-    std::env::set_var("CARGO_ENCODED_RUSTFLAGS", "-Clto");
+    // Where that form cannot link (a shared libstd unwinds, and cannot serve
+    // a program that aborts), the static form accepts what it did before.
+    std::env::set_var("CARGO_ENCODED_RUSTFLAGS", "-Cpanic=abort");
     let accepted = check("plain", Some("stdc++"), "g++");
     std::env::remove_var("CARGO_ENCODED_RUSTFLAGS");
     assert_eq!(accepted, Ok(()));
