@@ -5,7 +5,7 @@
 //! and the runtime, as cargo will link the macro library, and run it.
 
 use std::env;
-use std::ffi::OsString;
+use std::ffi::{OsStr, OsString};
 use std::fs;
 use std::path::Path;
 use std::process::Command;
@@ -70,7 +70,43 @@ pub fn check(setup: &Setup) -> Result<(), String> {
         return Err(format!("cannot write the runtime probe in {}: {error}", dir.display()));
     }
     let rustc = env::var_os("RUSTC").unwrap_or_else(|| OsString::from("rustc"));
-    let mut command = Command::new(rustc.as_os_str());
+    let program = dir.join(format!("runtime_probe{}", env::consts::EXE_SUFFIX));
+    // Linked to libstd as a shared library, found through the rpath, the
+    // program links the same native libraries without linking all of libstd.
+    // Only its success counts: where that form fails (a target without a
+    // shared libstd, or any other cause), the static form gives the verdict.
+    // Windows has no rpath, and that program would not start.
+    if !cfg!(windows) {
+        if let Ok(output) = probe_command(setup, &rustc, &dir, &main, true).output() {
+            let run = if output.status.success() { Command::new(program.as_os_str()).output().ok() } else { None };
+            if matches!(run, Some(run) if run.status.success()) {
+                return Ok(());
+            }
+        }
+    }
+    let output = match probe_command(setup, &rustc, &dir, &main, false).output() {
+        Ok(output) => output,
+        Err(error) => return Err(format!("cannot run `{}`: {error}", rustc.to_string_lossy())),
+    };
+    let _ = fs::write(&log, output.stderr.as_slice());
+    let verdict = if !output.status.success() {
+        verdict_of_link(&String::from_utf8_lossy(&output.stderr))
+    } else {
+        match Command::new(program.as_os_str()).output() {
+            Ok(run) if run.status.success() => return Ok(()),
+            Ok(run) => {
+                Verdict::DoesNotStart(format!("{}: {}", run.status, String::from_utf8_lossy(&run.stderr).trim()))
+            }
+            Err(error) => Verdict::DoesNotStart(format!("{error}")),
+        }
+    };
+    Err(message(&verdict, setup, &env::var("TARGET").unwrap_or_default(), &log))
+}
+
+/// The rustc run that links the probe with the archive and the runtime, with
+/// libstd linked statically, as into the macro library, or as a shared library.
+fn probe_command(setup: &Setup, rustc: &OsStr, dir: &Path, main: &Path, shared_std: bool) -> Command {
+    let mut command = Command::new(rustc);
     // The flags and the linker that cargo gives this crate.
     for flag in env::var("CARGO_ENCODED_RUSTFLAGS").unwrap_or_default().split("\x1f") {
         if !flag.is_empty() {
@@ -92,26 +128,12 @@ pub fn check(setup: &Setup) -> Result<(), String> {
     if let Some(runtime) = runtime {
         command.arg("-l").arg(format!("dylib={runtime}").as_str());
     }
+    if shared_std {
+        command.arg("-C").arg("prefer-dynamic").arg("-C").arg("rpath");
+    }
     // Linked dynamically, as a proc macro always is.
     command.arg("-C").arg("target-feature=-crt-static").arg(main.as_os_str());
-    let output = match command.output() {
-        Ok(output) => output,
-        Err(error) => return Err(format!("cannot run `{}`: {error}", rustc.to_string_lossy())),
-    };
-    let _ = fs::write(&log, output.stderr.as_slice());
-    let verdict = if !output.status.success() {
-        verdict_of_link(&String::from_utf8_lossy(&output.stderr))
-    } else {
-        let program = dir.join(format!("runtime_probe{}", env::consts::EXE_SUFFIX));
-        match Command::new(program.as_os_str()).output() {
-            Ok(run) if run.status.success() => return Ok(()),
-            Ok(run) => {
-                Verdict::DoesNotStart(format!("{}: {}", run.status, String::from_utf8_lossy(&run.stderr).trim()))
-            }
-            Err(error) => Verdict::DoesNotStart(format!("{error}")),
-        }
-    };
-    Err(message(&verdict, setup, &env::var("TARGET").unwrap_or_default(), &log))
+    command
 }
 
 fn is_runtime_symbol(symbol: &str) -> bool {

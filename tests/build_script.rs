@@ -282,6 +282,20 @@ fn probe_accepts_a_loadable_archive_and_refuses_the_rest() {
     // GCC's driver selects libstdc++ on the machines the tests run on.
     archive(&dir, "plain", "g++", &[]);
     assert_eq!(check("plain", Some("stdc++"), "g++"), Ok(()));
+    // Accepted by the cheaper form, which names the shared libstd it needs;
+    // the static form, which gives every refusal below, names none.
+    let names_shared_std = || {
+        let program = std::fs::read(dir.join("runtime_probe").join("runtime_probe")).unwrap();
+        program.windows(7).any(|bytes| bytes == b"libstd-")
+    };
+    assert!(names_shared_std(), "the probe was not linked to a shared libstd");
+    // Where that form cannot link (a shared libstd unwinds, and cannot serve
+    // a program that aborts), the static form accepts what it did before.
+    std::env::set_var("CARGO_ENCODED_RUSTFLAGS", "-Cpanic=abort");
+    let accepted = check("plain", Some("stdc++"), "g++");
+    std::env::remove_var("CARGO_ENCODED_RUSTFLAGS");
+    assert_eq!(accepted, Ok(()));
+    assert!(!names_shared_std(), "the probe was not linked statically");
     let refused = check("plain", None, "g++").expect_err("objects that need a runtime, linked without one");
     assert_contains(&refused, &["is not the one its objects need", "Set CXXSTDLIB to"]);
 
