@@ -8,7 +8,9 @@ use tarnel_macros::match_byte;
 
 #[test]
 fn binding_is_visible_in_every_arm() {
-    // Arms before and after the identifier arm read the byte through it.
+    // Arms before and after the identifier arm read the byte through it; the
+    // one after it never runs, as the compiler says.
+    #[allow(unreachable_patterns)]
     let pick = |b: u8| {
         match_byte! { b,
             b'a'..=b'f' => u32::from(x) * 2,

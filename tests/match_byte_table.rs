@@ -143,18 +143,36 @@ fn wildcard_then_identifier_plain(b: u8) -> u32 {
     }
 }
 
-// A `ref` marker is dropped: the binding is the byte itself. A `mut` one
-// stays, so that a body may assign to the binding.
+// The markers bind as in a plain `match`: `ref` a reference to the byte,
+// `mut` a byte a body may assign to, `ref mut` a reference a body may write
+// through.
 fn marked_identifiers(b: u8) -> u32 {
-    let by_ref = match_byte! { b, b'r' => 1, ref x => 1000 + u32::from(x) };
-    let by_mut = match_byte! { b, b'm' => 1, mut x => { x ^= 0x20; 1000 + u32::from(x) } };
-    by_ref * 10_000 + by_mut
+    let by_ref = match_byte! { b, b'r' => 1, ref x => 256 + u32::from(*x) };
+    let by_mut = match_byte! { b, b'm' => 1, mut x => { x ^= 0x20; 256 + u32::from(x) } };
+    let by_mut_ref = match_byte! { b, b'w' => 1, ref mut x => { *x ^= 0x20; 256 + u32::from(*x) } };
+    by_ref << 18 | by_mut << 9 | by_mut_ref
 }
 
 fn marked_identifiers_plain(b: u8) -> u32 {
-    let by_ref = if b == b'r' { 1 } else { 1000 + u32::from(b) };
-    let by_mut = if b == b'm' { 1 } else { 1000 + u32::from(b ^ 0x20) };
-    by_ref * 10_000 + by_mut
+    let by_ref = match b {
+        b'r' => 1,
+        ref x => 256 + u32::from(*x),
+    };
+    let by_mut = match b {
+        b'm' => 1,
+        mut x => {
+            x ^= 0x20;
+            256 + u32::from(x)
+        }
+    };
+    let by_mut_ref = match { b } {
+        b'w' => 1,
+        ref mut x => {
+            *x ^= 0x20;
+            256 + u32::from(*x)
+        }
+    };
+    by_ref << 18 | by_mut << 9 | by_mut_ref
 }
 
 // Case numbers of two digits: each of twelve arms keeps its own.

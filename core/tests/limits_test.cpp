@@ -110,13 +110,13 @@ TEST(Limits, LongInputs) {
   }
   // Arm k + 1 claims byte k % 256 first for k < 256; every later arm gets a
   // variant and claims nothing.
-  EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, arms),
-            "{ enum Case { Case1 = 1isize , Case2 = 2isize , ... 99998 } , Case :: Case100000 => { 99999 } } }");
+  EXPECT_EQ(
+      expand(TARNEL_MACRO_MATCH_BYTE, arms),
+      "{ enum Case { Case1 = 1isize , Case2 = 2isize , ... Case99999 => 99998 , Case :: Case100000 => 99999 } } }");
   // 7 is odd, so k * 7 names every byte: the one arm claims them all.
   EXPECT_EQ(expand(TARNEL_MACRO_MATCH_BYTE, alternatives + " => 1, _ => 0"),
-            "{ enum Case { Case1 = 1isize , Case2 = 2isize } static __CASES : [ Case ; 256 ] = [ 00-ff Case :: "
-            "Case1 ] ; struct __Byte ( u8 ) ; match __CASES [ __Byte ( x ) . 0 as usize ] { Case :: Case1 => { 1 } , "
-            "Case :: Case2 => { 0 } } }");
+            "{ enum Case { Case1 = 1isize , Case2 = 2isize } ... Case1 => 1 , "
+            "Case :: Case2 => 0 } } }");
   EXPECT_EQ(expand(TARNEL_MACRO_MAX_LEN, "_ \"" + std::string(1 << 20, 'a') + "\" \"b\""),
             "pub ( super ) const MAX_LENGTH : usize = 1048576usize ;");
 }

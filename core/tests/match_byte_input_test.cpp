@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/frame.hpp"
 #include "match_byte/input.hpp"
 #include "syntax_harness.hpp"
 
@@ -23,16 +24,27 @@ bool comma_follows(const Harness& h, std::uint32_t at) {
 }
 
 // "DISCRIMINANT | PATTERN-KIND => BODY[,] | ..."
+std::string describe(const Harness& h, const tarnel::match_byte::MatchByte& input) {
+  std::string out = h.text(input.discriminant.begin, input.discriminant.end);
+  for (const tarnel::syntax::Arm& arm : input.arms) {
+    out += std::string(" | ") + tarnel::testing::pat_kind_name(arm.pat.kind) + " => " +
+           h.text(arm.body.begin, arm.body.end) + (comma_follows(h, arm.body.end) ? "," : "");
+  }
+  return out;
+}
+
 std::string read(const std::string& source) {
   Harness h(source);
+  return tarnel::testing::outcome(h, [&](Harness& h) { return describe(h, tarnel::match_byte::parse(h.in())); });
+}
+
+// As the frame reads the whole input: in the later editions' way, and where
+// that fails, in edition 2015's.
+std::string read_in_any_edition(const std::string& source) {
+  Harness h(source);
   return tarnel::testing::outcome(h, [&](Harness& h) {
-    tarnel::match_byte::MatchByte input = tarnel::match_byte::parse(h.in());
-    std::string out = h.text(input.discriminant.begin, input.discriminant.end);
-    for (const tarnel::syntax::Arm& arm : input.arms) {
-      out += std::string(" | ") + tarnel::testing::pat_kind_name(arm.pat.kind) + " => " +
-             h.text(arm.body.begin, arm.body.end) + (comma_follows(h, arm.body.end) ? "," : "");
-    }
-    return out;
+    auto parse = [](tarnel::syntax::ParseStream& in) { return tarnel::match_byte::parse(in); };
+    return describe(h, tarnel::parse_in_any_edition(h.tokens(), parse));
   });
 }
 
@@ -112,19 +124,27 @@ TEST(MatchByteInput, Failures) {
   for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
 }
 
-// `async` before a bar begins a closure; an input that does not read so
-// reads again with it an identifier, as edition 2015 reads `async | 0x20`.
-TEST(MatchByteInput, AsyncBeforeABar) {
+// `async` before a bar or a block, and `try` before a block, begin what
+// later editions give them; an input that does not read so reads again with
+// all four words names, as edition 2015 reads them.
+TEST(MatchByteInput, Edition2015Words) {
   const Case cases[] = {
       {"x, _ => async |y: u8| y", "x | Wild => async |y: u8| y"},
       {"async | 0x20, b'a' => 1, _ => 2", "async | 0x20 | Literal => 1, | Wild => 2"},
       {"async | 0x20, b'a' | b'b' => {} _ => 2", "async | 0x20 | Or => {} | Wild => 2"},
       {"x, b'a' => async || 1, _ => async | 1", "x | Literal => async || 1, | Wild => async | 1"},
-      // Where neither reading works, the closure's error stands.
+      {"x, b'a' => async move { 1 }, _ => try { 2 }", "x | Literal => async move { 1 }, | Wild => try { 2 }"},
+      // A name before the block of an `if`, `while` or `match` head.
+      {"b, b'a' => if 2 > async { 1 } else { 0 }, _ => 2", "b | Literal => if 2 > async { 1 } else { 0 }, | Wild => 2"},
+      {"b, b'a' => match async { 3 => 1, _ => 0 }, _ => 2",
+       "b | Literal => match async { 3 => 1, _ => 0 }, | Wild => 2"},
+      {"b, _ => while n < try { n += 1; }", "b | Wild => while n < try { n += 1; }"},
+      // Where neither reading works, the first one's error stands.
       {"x, _ => async |y u8| y", "error 1:18: expected `|`"},
       {"async | 0x20, b'a' => async |y u8| y", "error 1:20: expected `|`"},
+      {"b, b'a' => if 2 > async { 1 } else { 0 } + , _ => 2", "error 1:31: expected `{`"},
   };
-  for (const Case& c : cases) EXPECT_EQ(read(c.source), c.expected) << c.source;
+  for (const Case& c : cases) EXPECT_EQ(read_in_any_edition(c.source), c.expected) << c.source;
 }
 
 // Each refusal waits for the whole arm, comma included, and arms are read

@@ -55,7 +55,7 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
                       .append(tokens[binding.ident].text)
                       .append("))\n right: None"));
   }
-  binding = Binding{pat.ident, pat.mut_marker};
+  binding = Binding{pat.ident, pat.ref_marker, pat.mut_marker};
   claim_rest(table, case_number);
 }
 

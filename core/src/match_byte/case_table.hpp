@@ -20,10 +20,11 @@ struct CaseTable {
   std::uint32_t operator[](unsigned byte) const { return cases[byte]; }
 };
 
-// The arm that binds the byte: its identifier token, and the `mut` marker
-// the binding's `let` keeps; npos for none.
+// The arm that binds the byte: its identifier token, and the `ref` and `mut`
+// markers the binding's `let` keeps; npos for none.
 struct Binding {
   std::uint32_t ident = syntax::npos;
+  std::uint32_t ref_marker = syntax::npos;
   std::uint32_t mut_marker = syntax::npos;
   explicit operator bool() const { return ident != syntax::npos; }
 };

@@ -1,8 +1,9 @@
 // Everything the expansion makes carries the call-site span, except each
 // variant identifier (located at its arm's first token, so the compiler
 // points at the arm, but with the call site's hygiene, so that the lints do
-// not take a variant no byte selects for the user's own dead code) and the
-// binding identifier and its `mut` (copied with their own spans).
+// not take a variant no byte selects for the user's own dead code), and the
+// user's tokens it copies: the byte expression, the bodies, the binding with
+// its `ref` and `mut`, and the patterns of the match that never runs.
 // The table of 256 paths is handed to the host as one source run, lexed in a
 // single request rather than built a token at a time.
 #include "match_byte/expansion.hpp"
@@ -13,6 +14,7 @@
 #include "base/vec.hpp"
 #include "match_byte/case_table.hpp"
 #include "match_byte/expr_copy.hpp"
+#include "match_byte/pattern_lints.hpp"
 #include "match_byte/uncovered.hpp"
 
 namespace tarnel::match_byte {
@@ -86,45 +88,41 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   const Text cases = cases_declaration(table);
   out.source(cases);
 
+  const ExprCopy copy(tokens, input.grouped);
+  emit_pattern_lints(input, tokens, copy, out);
+
   // The byte expression must be a `u8`, as the patterns of a plain `match`
   // would require: `as usize` alone would take any integer (and a `char`)
-  // and fail at run time on the first value past 255. With a binding, the
-  // `let` checks it; without, the argument of a tuple struct does, which
-  // keeps the expression's temporaries alive to the end of the `match`, as
-  // its scrutinee's are in a plain `match`. Either way it needs no
-  // parentheses for the cast.
-  const ExprCopy copy(tokens, input.grouped);
+  // and fail at run time on the first value past 255; the argument of a
+  // tuple struct checks it at the user's tokens. The byte is taken by a
+  // `match`, not a `let`, so that the expression's temporaries live to the
+  // end of the dispatch, as a plain `match` keeps its scrutinee's. The user's
+  // binding is bound there as a plain `match` binds it, `ref` and `mut`
+  // included, so that the compiler judges its use (unused, an unneeded
+  // `mut`) at the user's tokens; the table is indexed through a name of the
+  // expansion's, bound beside it.
+  out.source("struct __Byte(u8);");
+  out.ident("match");
+  out.ident("__Byte");
+  out.open(Delimiter::Parenthesis);
+  copy.operand(input.discriminant, out);
+  out.close();
+  out.source(".0");
+  out.open(Delimiter::Brace);
+  // The expansion's name comes first, which the compiler's check of unused
+  // bindings needs, except that `ref mut x` must borrow before the byte is
+  // copied beside it.
+  const bool by_mut_ref = binding.ref_marker != syntax::npos && binding.mut_marker != syntax::npos;
+  if (!by_mut_ref) out.ident("__byte");
   if (binding) {
-    out.ident("let");
-    // `mut x` keeps its marker, with its own span, so that a body may assign
-    // to the byte and an unused `mut` draws the lint at the user's token.
+    if (!by_mut_ref) out.punct('@');
+    if (binding.ref_marker != syntax::npos) out.copy(binding.ref_marker);
     if (binding.mut_marker != syntax::npos) out.copy(binding.mut_marker);
     out.copy(binding.ident);
-    out.punct(':');
-    out.ident("u8");
-    out.punct('=');
-    copy.expr(input.discriminant, out);
-    out.punct(';');
-  } else {
-    out.source("struct __Byte(u8);");
+    if (by_mut_ref) out.source("@ __byte");
   }
-
-  out.ident("match");
-  out.ident("__CASES");
-  out.open(Delimiter::Bracket);
-  if (binding) {
-    out.copy(binding.ident);
-  } else {
-    out.ident("__Byte");
-    out.open(Delimiter::Parenthesis);
-    copy.operand(input.discriminant, out);
-    out.close();
-    out.source(".0");
-  }
-  out.ident("as");
-  out.ident("usize");
-  out.close();
-
+  out.puncts("=>");
+  out.source("match __CASES[__byte as usize]");
   out.open(Delimiter::Brace);
   for (std::uint32_t n = 1; n <= case_number; ++n) {
     const syntax::Arm& arm = input.arms[n - 1];
@@ -133,8 +131,9 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
     out.puncts("::");
     out.ident(VariantName(n).view(), variant_spans[n - 1], Hygiene::CallSite);
     out.puncts("=>");
-    copy.arm_body(arm.body, out);
+    copy.expr(arm.body, out);
   }
+  out.close();
   out.close();
 
   out.close();

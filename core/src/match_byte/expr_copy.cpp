@@ -27,31 +27,10 @@ bool ExprCopy::is_block(const syntax::Expr& e) const {
   return first.is_open(Delimiter::Brace) && first.partner + 1 == e.end;
 }
 
-void ExprCopy::parenthesized(const syntax::Expr& e, TokenSink& out) const {
+void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
+  if (!is_block(e)) return expr(e, out);
   out.open(Delimiter::Parenthesis);
   expr(e, out);
-  out.close();
-}
-
-void ExprCopy::operand(const syntax::Expr& e, TokenSink& out) const {
-  if (is_block(e)) {
-    parenthesized(e, out);
-  } else {
-    expr(e, out);
-  }
-}
-
-void ExprCopy::arm_body(const syntax::Expr& body, TokenSink& out) const {
-  if (is_block(body)) {
-    out.copy(body.begin);
-    return;
-  }
-  out.open(Delimiter::Brace);
-  if (body.reads_as_statement) {
-    parenthesized(body, out);
-  } else {
-    expr(body, out);
-  }
   out.close();
 }
 

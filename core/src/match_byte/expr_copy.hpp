@@ -1,10 +1,11 @@
 // Copies of the discriminant and the arm bodies into the expansion, made so
-// that the compiler reads each as it read it in the input. Two things of the
-// expansion could change that reading: a body becomes the only statement of
-// a new block, and both land in token streams the expansion builds, where the
+// that the compiler reads each as it read it in the input: a body is the
+// generated arm's own body, as written, and the byte expression the argument
+// of a call. Both land in token streams the expansion builds, where the
 // compiler splices an invisible group (a `macro_rules!` fragment) into the
-// tokens around it. The user's own delimiters keep their spans, and with them
-// their edition.
+// tokens around it, so such a group is copied in parentheses where that
+// would change its reading. The user's own delimiters keep their spans, and
+// with them their edition.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class ExprCopy {
   ExprCopy(const TokenList& tokens, const Vec<bool>& grouped) : tokens_(tokens), grouped_(grouped) {}
 
   // The tokens of `e`, each invisible group that must stay grouped in
-  // parentheses.
+  // parentheses: a body, or a range end.
   void expr(const syntax::Expr& e, TokenSink& out) const;
 
   // The byte expression as the only argument of a call. A block goes in the
@@ -32,18 +33,9 @@ class ExprCopy {
   // block's tail die.
   void operand(const syntax::Expr& e, TokenSink& out) const;
 
-  // An arm body as the body of a generated arm. A block body is that body
-  // itself, its braces the user's: they decide in which edition the compiler
-  // drops the block's tail temporaries, and in a pair of the expansion's own
-  // the lint on braces around a block's value would blame the user. Any other
-  // body goes in the expansion's braces, in parentheses if the compiler
-  // would read it as a statement there.
-  void arm_body(const syntax::Expr& body, TokenSink& out) const;
-
  private:
   // Whether `e` is one block, `{ ... }`, and nothing else.
   bool is_block(const syntax::Expr& e) const;
-  void parenthesized(const syntax::Expr& e, TokenSink& out) const;
 
   const TokenList& tokens_;
   const Vec<bool>& grouped_;

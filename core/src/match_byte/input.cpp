@@ -5,21 +5,12 @@
 
 namespace tarnel::match_byte {
 
-namespace {
-
-bool has_async_before_a_bar(const TokenList& tokens) {
-  for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-    if (tokens[i].is_ident("async") && tokens[i + 1].is_punct('|')) return true;
-  }
-  return false;
-}
-
-MatchByte parse_once(syntax::ParseStream& in) {
+// input: expr ',' arm*
+MatchByte parse(syntax::ParseStream& in) {
   MatchByte input;
   if (in.at_end()) in.fail_expected("an expression");
   input.discriminant = syntax::parse_expr(in, /*allow_struct=*/true);
-  if (!in.peek_raw_punct(',')) in.fail_expected("`,`");
-  in.advance_raw();
+  in.expect_raw_punct(',');
   while (!in.at_end()) {
     syntax::Arm arm = syntax::parse_arm(in);
     // Both refusals wait for the whole arm, comma included; the guard wins.
@@ -32,30 +23,6 @@ MatchByte parse_once(syntax::ParseStream& in) {
   input.grouped.assign(in.tokens().size(), false);
   for (std::uint32_t open : in.notes().grouped) input.grouped[open] = true;
   return input;
-}
-
-}  // namespace
-
-// input: expr ',' arm*
-// `async` before `|` or `||` begins a closure, as in every edition that has
-// the keyword. An input that does not read so is read again with such an
-// `async` an identifier, as edition 2015 reads it; where that fails too, the
-// first reading's error stands.
-MatchByte parse(syntax::ParseStream& in) {
-  const std::uint32_t start = in.position();
-  try {
-    return parse_once(in);
-  } catch (const ParseError& first) {
-    if (!has_async_before_a_bar(in.tokens())) throw;
-    in.seek(start);
-    in.notes() = syntax::ParseNotes();
-    in.notes().async_is_identifier = true;
-    try {
-      return parse_once(in);
-    } catch (const ParseError&) {
-      throw first;
-    }
-  }
 }
 
 }  // namespace tarnel::match_byte

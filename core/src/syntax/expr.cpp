@@ -128,9 +128,6 @@ class ExprParser {
   ExprParser(ParseStream& in, bool allow_struct, bool arm_body, Nesting& nesting)
       : in_(in), allow_struct_(allow_struct), arm_body_(arm_body), nesting_(nesting) {}
 
-  // Where a macro call in braces that begins an arm body ends, or npos.
-  std::uint32_t braced_macro_end() const { return braced_macro_end_; }
-
   // expr: prefix* operand (binary_op prefix* operand)*, where an operand
   // may be a construct that takes the rest of the expression.
   //
@@ -315,7 +312,7 @@ class ExprParser {
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(begin);
         if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
-        if (at_path_start(in_)) return finished(path_expr(begin, body_start), body_start);
+        if (at_path_start(in_)) return finished(path_expr(begin), body_start);
         break;
       case TokenKind::Ident: return keyword_expr(keyword_of(t.text), begin, body_start);
     }
@@ -325,13 +322,15 @@ class ExprParser {
   // keyword_expr: the forms an identifier begins, by what it is as a keyword.
   // `for`, `const` and `async` without their block, `move` and `static`
   // begin a closure. `async` and `try` that begin neither, `await` and
-  // `dyn` are identifiers, as in edition 2015.
+  // `dyn` are identifiers, as in edition 2015, and so are all four where the
+  // options say that the input reads as edition 2015.
   Operand keyword_expr(Keyword word, std::uint32_t begin, bool body_start) {
+    if (in_.options().edition_2015_words && is_edition_2015_word(word)) word = Keyword::None;
     switch (word) {
       case Keyword::None:
       case Keyword::Await:
       case Keyword::Dyn:
-      case Keyword::PathKeyword: return finished(path_expr(begin, body_start), body_start);
+      case Keyword::PathKeyword: return finished(path_expr(begin), body_start);
       case Keyword::Underscore:
         in_.advance_raw();
         return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
@@ -352,11 +351,10 @@ class ExprParser {
         if (in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) {
           return finished(async_block(begin), body_start);
         }
-        if (in_.peek_raw_ident("move", 1)) return closure(begin);
-        if (in_.peek_raw_punct('|', 1) && !in_.notes().async_is_identifier) return closure(begin);
-        return finished(path_expr(begin, body_start), body_start);
+        if (in_.peek_raw_ident("move", 1) || in_.peek_raw_punct('|', 1)) return closure(begin);
+        return finished(path_expr(begin), body_start);
       case Keyword::Try:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin, body_start), body_start);
+        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin), body_start);
         return finished(try_block(begin), body_start);
       case Keyword::Move:
       case Keyword::Static: return closure(begin);
@@ -449,16 +447,11 @@ class ExprParser {
   }
 
   // path_expr: path (macro_args | '{' ... '}')?   (a struct literal only where allowed)
-  // At the start of an arm body, notes where a macro call in braces ends.
-  Expr path_expr(std::uint32_t begin, bool body_start) {
+  Expr path_expr(std::uint32_t begin) {
     const Token& first = in_.token(begin);
     assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (skip_macro_args(in_)) {
-      // The last token read closes the call's group.
-      bool braced = in_.token(in_.position() - 1).delimiter == Delimiter::Brace;
-      if (body_start && arm_body_ && braced) braced_macro_end_ = in_.position();
-    } else if (allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
+    if (!skip_macro_args(in_) && allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
       in_.advance_raw();
     }
     return Expr{ExprKind::Plain, begin, in_.position()};
@@ -704,7 +697,6 @@ class ExprParser {
   bool arm_body_;
   Nesting& nesting_;
   bool start_is_block_like_group_ = false;
-  std::uint32_t braced_macro_end_ = npos;
 };
 
 Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
@@ -748,22 +740,7 @@ Expr parse_expr(ParseStream& in, bool allow_struct) {
 }
 
 Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
-  ExprParser parser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting);
-  Expr body = finish_top(in, parser.parse(), nesting);
-  // The compiler's statement reader takes the call for an expression only
-  // when `.` or `?` follows it.
-  std::uint32_t after = parser.braced_macro_end();
-  if (after == npos) return body;
-  // Past the ends of invisible groups the call closes.
-  while (after < body.end && in.token(after).kind == TokenKind::Close) ++after;
-  if (after == body.end) {
-    body.reads_as_statement = true;
-  } else {
-    const Token& next = in.token(after);
-    bool continues = next.is_punct('?') || (next.is_punct('.') && in.op_at(after) == ".");
-    body.reads_as_statement = !continues;
-  }
-  return body;
+  return finish_top(in, ExprParser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting).parse(), nesting);
 }
 
 Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {

@@ -32,10 +32,6 @@ struct Expr {
   // literal token, looking through invisible groups that hold nothing but
   // it. Otherwise npos.
   std::uint32_t literal = npos;
-  // An arm body that begins with a macro call in braces, alone or followed by
-  // anything but `.` or `?`: as the first thing in a block, the compiler
-  // would read the call as a statement, and its expansion as statements.
-  bool reads_as_statement = false;
 };
 
 // expr: one complete expression. `allow_struct` is false in the heads of

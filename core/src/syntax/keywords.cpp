@@ -42,10 +42,11 @@ Keyword keyword_of(Str word) {
   return Keyword::None;
 }
 
-bool is_identifier(Keyword word) {
-  return word == Keyword::None || word == Keyword::Async || word == Keyword::Await || word == Keyword::Dyn ||
-         word == Keyword::Try;
+bool is_edition_2015_word(Keyword word) {
+  return word == Keyword::Async || word == Keyword::Await || word == Keyword::Dyn || word == Keyword::Try;
 }
+
+bool is_identifier(Keyword word) { return word == Keyword::None || is_edition_2015_word(word); }
 
 bool is_plain_ident(const Token& token) {
   return token.kind == TokenKind::Ident && is_identifier(keyword_of(token.text));

@@ -50,6 +50,9 @@ Keyword keyword_of(Str word);
 // Whether `word` names things, as an identifier or as one of edition 2015.
 bool is_identifier(Keyword word);
 
+// `async`, `await`, `dyn` or `try`: names in edition 2015, keywords later.
+bool is_edition_2015_word(Keyword word);
+
 // An identifier usable as a binding or a plain path segment.
 bool is_plain_ident(const Token& token);
 

@@ -16,8 +16,8 @@ bool is_invisible_close(const Token& t) { return t.kind == TokenKind::Close && t
 }  // namespace
 
 ParseStream::ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span,
-                         ParseNotes& notes)
-    : tokens_(&tokens), pos_(begin), end_(end), end_span_(end_span), notes_(&notes) {}
+                         ParseNotes& notes, ParseOptions options)
+    : tokens_(&tokens), pos_(begin), end_(end), end_span_(end_span), notes_(&notes), options_(options) {}
 
 std::uint32_t ParseStream::skip_invisible(std::uint32_t at) const {
   while (at < end_ && is_invisible_delimiter(token(at))) ++at;
@@ -189,7 +189,7 @@ Str ParseStream::op_at(std::uint32_t at) const {
 
 ParseStream ParseStream::enter(std::uint32_t open) const {
   const Token& t = token(open);
-  return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *notes_);
+  return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *notes_, options_);
 }
 
 void ParseStream::finish(const ParseStream& nested) const {

@@ -48,16 +48,24 @@ struct ParseNotes {
   Vec<std::uint32_t> grouped;
   // The chain the expression reader judged last (see group_is_atomic).
   AtomicChain atomic_chain;
-  // Whether `async` before `|` or `||` is an identifier, as in edition 2015
-  // (`async | 0x20`), rather than the start of a closure.
-  bool async_is_identifier = false;
+};
+
+// How a parse reads, fixed before it starts, the same for a stream and every
+// stream entered from it.
+struct ParseOptions {
+  // `async`, `await`, `dyn` and `try` are names everywhere, as edition 2015
+  // reads them. Otherwise they begin what later editions give them where
+  // they can (an `async` block or closure, a `try` block, a trait object),
+  // and are names elsewhere.
+  bool edition_2015_words = false;
 };
 
 class ParseStream {
  public:
   // Reads tokens[begin, end). `end_span` is where "unexpected end of input"
   // points: the call site at the top level, the closing delimiter in a group.
-  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes);
+  ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes,
+              ParseOptions options = {});
 
   TARNEL_INLINE const TokenList& tokens() const { return *tokens_; }
   TARNEL_INLINE const Token& token(std::uint32_t index) const { return (*tokens_)[index]; }
@@ -136,6 +144,7 @@ class ParseStream {
   void finish(const ParseStream& nested) const;
   Leftovers& leftovers() const { return notes_->leftovers; }
   ParseNotes& notes() const { return *notes_; }
+  const ParseOptions& options() const { return options_; }
   // Notes that the invisible group opened at `open` must stay grouped.
   void keep_grouped(std::uint32_t open) const { notes_->grouped.push_back(open); }
 
@@ -161,6 +170,7 @@ class ParseStream {
   std::uint32_t end_;
   SpanId end_span_;
   ParseNotes* notes_;
+  ParseOptions options_;
 };
 
 }  // namespace tarnel::syntax

@@ -137,6 +137,7 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
+    p.range_op = op_index;
     if (lo != nullptr) {
       p.lo = *lo;
       p.has_lo = true;
@@ -239,12 +240,8 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Ident;
     p.begin = begin;
-    bool by_ref = in_.peek_ident("ref");
-    if (by_ref) in_.advance();
-    if (in_.peek_ident("mut")) {
-      std::uint32_t marker = in_.advance();
-      if (!by_ref) p.mut_marker = marker;
-    }
+    if (in_.peek_ident("ref")) p.ref_marker = in_.advance();
+    if (in_.peek_ident("mut")) p.mut_marker = in_.advance();
     const Token* name = in_.peek();
     if (name == nullptr || !is_plain_ident(*name)) in_.fail_expected("identifier");
     p.ident = in_.advance();

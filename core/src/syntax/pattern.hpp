@@ -37,9 +37,10 @@ struct Pat {
   std::uint32_t end = 0;
   PatKind kind = PatKind::Wild;
 
-  // Ident: the identifier token, and the `mut` of a binding by value (`mut x`;
-  // none for `ref mut x`, which binds a reference).
+  // Ident: the identifier token, and its `ref` and `mut` markers, npos where
+  // absent.
   std::uint32_t ident = npos;
+  std::uint32_t ref_marker = npos;
   std::uint32_t mut_marker = npos;
   bool has_subpattern = false;  // `name @ pattern`
 
@@ -47,7 +48,9 @@ struct Pat {
   std::uint32_t literal = npos;
   bool negative = false;
 
-  // Range: its ends, each an expression, either may be absent.
+  // Range: its operator's first token, and its ends, each an expression,
+  // either may be absent.
+  std::uint32_t range_op = npos;
   Expr lo;
   Expr hi;
   bool has_lo = false;

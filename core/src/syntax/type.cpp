@@ -19,10 +19,11 @@ bool at_bound(const ParseStream& in) {
 }
 
 // `dyn` begins a trait object where a bound follows; before `::` or `<`, or
-// before no bound, it names a type, as in edition 2015. (`dyn ::a::B` then
-// reads as one path, which ends where the trait object would.)
+// before no bound, or where the input reads as edition 2015, it names a
+// type. (`dyn ::a::B` then reads as one path, which ends where the trait
+// object would.)
 bool at_trait_object(const ParseStream& in) {
-  if (!in.peek_raw_ident("dyn")) return false;
+  if (in.options().edition_2015_words || !in.peek_raw_ident("dyn")) return false;
   ParseStream after = in;
   after.advance_raw();
   return at_bound(after) && after.peek_raw_op() != "::" && !after.peek_raw_punct('<');
