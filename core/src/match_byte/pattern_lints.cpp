@@ -1,5 +1,7 @@
 #include "match_byte/pattern_lints.hpp"
 
+#include "syntax/keywords.hpp"
+
 namespace tarnel::match_byte {
 
 namespace {
@@ -62,10 +64,12 @@ class PatternLints {
   // binding, is refused at the user's token ("match bindings cannot shadow
   // constants"). The name resolves where the call stands but is the
   // expansion's, so that its use draws no lint here: the dispatch's own
-  // binding draws those.
+  // binding draws those. It is read in the call site's edition too, where
+  // the words of edition 2015 are keywords: those stay `_`.
   void named_binding(const Pat& pat) {
-    --left_;
     const Token& name = tokens_[pat.ident];
+    if (syntax::is_edition_2015_word(syntax::keyword_of(name.text))) return pattern(pat);
+    --left_;
     out_.ident(name.text, name.span, Hygiene::CallSite);
     out_.punct('@');
     out_.ident("_");
