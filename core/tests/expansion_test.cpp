@@ -47,7 +47,7 @@ TEST(Expansion, WorkedExampleWithBindingAndItsSpans) {
             "2d Case@cs :@cs:@cs Case2@cs ,@cs 2e-2f Case@cs :@cs:@cs Case3@cs ,@cs "
             "30-39 Case@cs :@cs:@cs Case1@cs ,@cs 3a-ff Case@cs :@cs:@cs Case3@cs ] ;@cs "
             "if@cs false@cs {@cs match@cs 0u8@cs {@cs b'0'@1:4 .@1:8.@1:8=@1:8 b'9'@1:11 =@cs>@cs {@cs } "
-            "b'-'@1:31 =@cs>@cs {@cs } _@1:51 =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
+            "b'-'@1:31 =@cs>@cs {@cs } x@1:51/cs @@cs _@cs =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
             "struct@cs __Byte@cs (@cs u8@cs ) ;@cs match@cs __Byte@cs (@cs c@1:1 ) .@cs 0@cs {@cs "
             "__byte@cs @@cs x@1:51 =@cs>@cs match@cs __CASES@cs [@cs __byte@cs as@cs usize@cs ] {@cs "
             "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs {@1:19 digit@1:21 (@1:26 ) } ,@cs "
@@ -84,14 +84,15 @@ TEST(Expansion, DiscriminantAndBodies) {
       {"c | 0x20, _ => 1", dispatch("_ => { } ", "c | 0x20") + "{ Case :: Case1 => 1 } } }"},
       {"«1 + x», _ => 1", dispatch("_ => { } ", "( 1 + x )") + "{ Case :: Case1 => 1 } } }"},
       // The binding stands beside the expansion's name, with its `mut` and
-      // `ref`, and the lints see a `_` in its place; `ref mut` comes first,
-      // since it borrows before the byte is copied.
-      {"1 + x, y => y", dispatch("_ => { } ", "1 + x", "__byte @ y") + "{ Case :: Case1 => y } } }"},
-      {"c, mut y => 0", dispatch("_ => { } ", "c", "__byte @ mut y") + "{ Case :: Case1 => 0 } } }"},
+      // `ref`; `ref mut` comes first, since it borrows before the byte is
+      // copied. The lints see the name bound to `_`, a binding whatever it
+      // names, or `_` alone among alternatives and for a word of edition 2015.
+      {"1 + x, y => y", dispatch("y @ _ => { } ", "1 + x", "__byte @ y") + "{ Case :: Case1 => y } } }"},
+      {"c, mut y => 0", dispatch("y @ _ => { } ", "c", "__byte @ mut y") + "{ Case :: Case1 => 0 } } }"},
       {"c, b'a' | mut y => y", dispatch("b'a' | _ => { } ", "c", "__byte @ mut y") + "{ Case :: Case1 => y } } }"},
-      {"c, ref mut y => 0", dispatch("_ => { } ", "c", "ref mut y @ __byte") + "{ Case :: Case1 => 0 } } }"},
-      {"c, ref y => 0", dispatch("_ => { } ", "c", "__byte @ ref y") + "{ Case :: Case1 => 0 } } }"},
-      {"c, mut «y» => 0", dispatch("_ => { } ", "c", "__byte @ mut y") + "{ Case :: Case1 => 0 } } }"},
+      {"c, ref mut y => 0", dispatch("y @ _ => { } ", "c", "ref mut y @ __byte") + "{ Case :: Case1 => 0 } } }"},
+      {"c, ref y => 0", dispatch("y @ _ => { } ", "c", "__byte @ ref y") + "{ Case :: Case1 => 0 } } }"},
+      {"c, mut «y» => 0", dispatch("y @ _ => { } ", "c", "__byte @ mut y") + "{ Case :: Case1 => 0 } } }"},
       // Ranges read as the table reads them, with an inclusive end, whatever
       // their operator; a fragment in a pattern is copied as it came.
       {"c, b'a'..b'z' => 1, «b'0'»...«b'9'» => 2, «b'-'» => 3, _ => 4",
@@ -101,7 +102,8 @@ TEST(Expansion, DiscriminantAndBodies) {
       // since the compiler splices an invisible group of a new stream into
       // the tokens around it.
       {"«c ^ d» >> 1, _ => 1", dispatch("_ => { } ", "( c ^ d ) >> 1") + "{ Case :: Case1 => 1 } } }"},
-      {"«c ^ d» >> 1, x => x", dispatch("_ => { } ", "( c ^ d ) >> 1", "__byte @ x") + "{ Case :: Case1 => x } } }"},
+      {"«c ^ d» >> 1, x => x",
+       dispatch("x @ _ => { } ", "( c ^ d ) >> 1", "__byte @ x") + "{ Case :: Case1 => x } } }"},
       {"««c»» ^ ««d + 1»», _ => 1", dispatch("_ => { } ", "« « c » » ^ ( « d + 1 » )") + "{ Case :: Case1 => 1 } } }"},
       // Edition 2015's identifiers, the compiler reading them in the user's
       // edition.
@@ -115,9 +117,9 @@ TEST(Expansion, DiscriminantAndBodies) {
 TEST(Expansion, CopiedMarkersAndBracesKeepTheirPlace) {
   const tarnel::testing::Case cases[] = {
       // `mut` is the user's own token, so an unused one draws the lint at it;
-      // the lints' `_` stands at the binding.
+      // the lints' binding stands at the name, with the call site's hygiene.
       {"c, mut y => 0",
-       "if@cs false@cs {@cs match@cs 0u8@cs {@cs _@1:8 =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
+       "if@cs false@cs {@cs match@cs 0u8@cs {@cs y@1:8/cs @@cs _@cs =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
        "struct@cs __Byte@cs (@cs u8@cs ) ;@cs match@cs __Byte@cs (@cs c@1:1 ) .@cs 0@cs {@cs "
        "__byte@cs @@cs mut@1:4 y@1:8 =@cs>@cs match@cs __CASES@cs [@cs __byte@cs as@cs usize@cs ] {@cs "
        "Case@cs :@cs:@cs Case1@1:4/cs =@cs>@cs 0@1:13 } } }"},
@@ -136,7 +138,7 @@ TEST(Expansion, CopiedMarkersAndBracesKeepTheirPlace) {
       // Columns: `{` 1, c 3, b'a' 8, `..` 12, b'z' 14, y 22, `ref` 25, `mut` 29, z 33 and 38.
       {"{ c }, b'a'..b'z' => y, ref mut z => z",
        "if@cs false@cs {@cs match@cs 0u8@cs {@cs b'a'@1:8 .@1:12.@1:12=@1:12 b'z'@1:14 =@cs>@cs {@cs } "
-       "_@1:33 =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
+       "z@1:33/cs @@cs _@cs =@cs>@cs {@cs } _@cs =@cs>@cs {@cs } } } "
        "struct@cs __Byte@cs (@cs u8@cs ) ;@cs match@cs __Byte@cs (@cs (@cs {@1:1 c@1:3 } ) ) .@cs 0@cs {@cs "
        "ref@1:25 mut@1:29 z@1:33 @@cs __byte@cs =@cs>@cs match@cs __CASES@cs [@cs __byte@cs as@cs usize@cs ] {@cs "
        "Case@cs :@cs:@cs Case1@1:8/cs =@cs>@cs y@1:22 ,@cs Case@cs :@cs:@cs Case2@1:25/cs =@cs>@cs z@1:38 } } }"},
