@@ -140,6 +140,22 @@ fn invalid_bodies_and_discriminants_fail_as_in_a_plain_match() {
             discriminant: "b",
             arms: &["_ => dyn,"],
         },
+        // What a block's tail takes and an arm's body refuses: an attribute
+        // on an expression, a `let` statement.
+        Invalid {
+            name: "attribute_on_a_body",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["b'a' => #[allow(unused_parens)] (1),", "_ => 0,"],
+        },
+        Invalid {
+            name: "let_as_a_body",
+            edition: "2021",
+            ty: "i32",
+            discriminant: "b",
+            arms: &["b'a' => let x = 1,", "_ => 0,"],
+        },
         Invalid {
             name: "reserved_word_after_a_dot",
             edition: "2024",

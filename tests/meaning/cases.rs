@@ -216,8 +216,8 @@ const CASES: &[Case] = &[
         items: "macro_rules! d { ($i:ident) => { DISPATCH($i; x => u32::from(x) * 2) } }",
         body: "d!(b)",
     },
-    // Temporaries of the discriminant live until the `match` ends. (With a
-    // binding they die at its `let`, as documented.)
+    // Temporaries of the discriminant live until the `match` ends, with a
+    // binding too.
     Case {
         name: "discriminant_temporary_outlives_the_body",
         ty: "i32",
@@ -225,11 +225,24 @@ const CASES: &[Case] = &[
         body: "DISPATCH(super::Noisy(b).0; b'a' => 1, _ => { super::log(\"body \"); 2 })",
     },
     Case {
+        name: "discriminant_temporary_outlives_the_body_beside_a_binding",
+        ty: "u32",
+        items: "",
+        body: "DISPATCH(super::Noisy(b).0; b'a' => 1, x => { super::log(\"body \"); u32::from(x) })",
+    },
+    Case {
         name: "discriminant_borrow_outlives_the_body",
         ty: "i32",
         items: "",
         body: "let c = std::cell::RefCell::new(b); \
                let r = DISPATCH(*c.borrow(); b'a'..=b'z' => 1, _ => { *c.borrow_mut() = 9; 2 }); r",
+    },
+    Case {
+        name: "discriminant_borrow_outlives_the_body_beside_a_binding",
+        ty: "bool",
+        items: "",
+        body: "let c = std::cell::RefCell::new(b); \
+               let r = DISPATCH(*c.borrow(); b'0'..=b'9' => false, _byte => c.try_borrow_mut().is_err()); r",
     },
     Case {
         name: "bodies_and_drops_in_order",
@@ -266,6 +279,42 @@ const CASES: &[Case] = &[
         body: "DISPATCH(b; b'a' => 1, mut x => { x = x.wrapping_add(1); u32::from(x) })",
     },
     Case { name: "mut_binding_unused", ty: "u32", items: "", body: "DISPATCH(b; b'a' => 1, mut x => u32::from(x))" },
+    // The binding as a plain `match` binds it: unused, named to say so, by
+    // reference, by a reference to change it through (from a temporary, as a
+    // plain `match` refuses to borrow a place that is not `mut`).
+    Case { name: "binding_unused", ty: "u32", items: "", body: "DISPATCH(b; b'a' => 1, x => 5)" },
+    Case { name: "binding_named_unused", ty: "u32", items: "", body: "DISPATCH(b; b'a' => 1, _x => 5)" },
+    Case { name: "binding_by_reference", ty: "u32", items: "", body: "DISPATCH(b; b'a' => 1, ref x => u32::from(*x))" },
+    Case {
+        name: "binding_by_mutable_reference",
+        ty: "u32",
+        items: "",
+        body: "DISPATCH({ b }; b'a' => 1, ref mut x => { *x ^= 0x20; u32::from(*x) })",
+    },
+    // What the compiler says of the patterns: an arm that can never run,
+    // after `_` or after arms that take all its bytes, and ranges that share
+    // an end byte.
+    Case { name: "arm_after_the_wildcard", ty: "u32", items: "", body: "DISPATCH(b; _ => 0, b'a' => 1)" },
+    Case {
+        name: "arm_whose_bytes_earlier_arms_take",
+        ty: "u32",
+        items: "",
+        body: "DISPATCH(b; b'a'..=b'z' => 0, b'0' | b'q' => 1, b'x' => 2, x => u32::from(x))",
+    },
+    Case {
+        name: "ranges_sharing_an_end_byte",
+        ty: "u32",
+        items: "",
+        body: "DISPATCH(b; b'a'..=b'm' => 1, b'm'..=b'z' => 2, _ => 3)",
+    },
+    // A macro call that expands to a block, as a body, draws no lint on its
+    // braces.
+    Case {
+        name: "call_expanding_to_a_block_as_a_body",
+        ty: "u32",
+        items: ID_TT,
+        body: "DISPATCH(b; b'!' => id_tt![{ b as u32 }], _ => 0)",
+    },
     // Shapes that must keep working.
     Case {
         name: "block_bodies",
@@ -358,6 +407,17 @@ const CASES: &[Case] = &[
 /// edition 2015 (the byte expression, bindings, a field, a local, `try!`, a
 /// type), `async` blocks, and borrows that outlive their locals before 2024.
 const EDITION_CASES: &[(&[&str], Case)] = &[
+    (
+        &["2015"],
+        Case {
+            name: "words_of_later_editions_before_the_block_of_a_head",
+            ty: "u32",
+            items: "",
+            body: "let async = 3u32; let try = 2u32; let mut n = 0u32; \
+                   DISPATCH(b; b'a' => if 2 > async { 1 } else { 0 }, b'b' => match async { 3 => 1, _ => 0 }, \
+                   b'c' => { while n < try { n += 1; } n } _ => 2)",
+        },
+    ),
     (
         &["2015"],
         Case {

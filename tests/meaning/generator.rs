@@ -65,8 +65,7 @@ const DISCRIMINANTS: &[&str] = &[
 
 /// Discriminants with a temporary whose drop the log shows, which must come
 /// after the body's own entries, and after or before a local of the block
-/// the dispatch ends, by the edition. Only for lists without a binding,
-/// whose `let` ends the temporaries before the dispatch.
+/// the dispatch ends, by the edition.
 const NOISY_DISCRIMINANTS: &[&str] = &[
     "super::Noisy($d).0",
     "super::Noisy($d).0 >> 2",
@@ -105,6 +104,13 @@ const BODIES: &[&str] = &[
     "unsafe { let _l = super::Named(K, \"lK\"); i64::from(super::Named(b, \"tK\").byte()) * $e }",
     "i64::from(@a) * K + @t",
     "{ let @u = $e; @u * K - @t }",
+    "id_tt![{ $e * K }]",
+    "{ #[allow(unused_variables)] let @u = $e; K }",
+    // A name before the block of an `if`, `match` or `while` head: in
+    // edition 2015, one of the words that later editions reserve.
+    "if @t > K { $e } else { K }",
+    "match @t { 10 => $e, _ => K }",
+    "{ let mut n = 0; while n < @t { n += 1; } n + $e }",
 ];
 
 /// A pattern for bytes `lo..=hi`, spelled with escapes so that no delimiter
@@ -154,39 +160,45 @@ pub fn random_list(rng: &mut Rng, edition: &str) -> (String, String) {
     let parameters: Vec<&str> = FRAGMENTS.iter().map(|(parameter, _)| *parameter).collect();
     let arguments: Vec<&str> = FRAGMENTS.iter().map(|(_, values)| pick(rng, values)).collect();
     let mut arms = String::new();
+    let mut last_end = None;
     for _ in 0..1 + below(rng, 6) {
-        let alternatives: Vec<String> = (0..1 + below(rng, 2))
-            .map(|_| {
-                let lo = below(rng, 256) as u8;
-                let hi = lo.saturating_add(below(rng, 40) as u8);
-                range_pattern(lo, hi)
-            })
-            .collect();
+        let mut alternatives = Vec::new();
+        for _ in 0..1 + below(rng, 2) {
+            // Sometimes a range that begins on the byte where the one before
+            // ends, which draws `overlapping_range_endpoints` in both forms.
+            let lo = match last_end {
+                Some(end) if below(rng, 4) == 0 => end,
+                _ => below(rng, 256) as u8,
+            };
+            let hi = lo.saturating_add(below(rng, 40) as u8);
+            last_end = Some(hi);
+            alternatives.push(range_pattern(lo, hi));
+        }
         let body = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
-        let comma = if body.starts_with('{') || body.starts_with("if ") || body.starts_with("match ") {
-            if below(rng, 2) == 0 {
-                " "
-            } else {
-                ", "
-            }
-        } else {
-            ", "
-        };
+        let block_like = body.starts_with('{') || body.starts_with("if ") || body.starts_with("match ");
+        let comma = if block_like && below(rng, 2) == 0 { " " } else { ", " };
         write!(arms, "{} => {body}{comma}", alternatives.join(" | ")).unwrap();
     }
     let last = pick(rng, BODIES).replace('K', &(1 + below(rng, 9)).to_string());
-    // The last arm: `_`, a binding, a `mut` one a body assigns to, or a
-    // `mut` one nothing assigns to (which draws `unused_mut` in both forms).
-    let last_arm = below(rng, 4);
-    match last_arm {
+    // The last arm: `_`; a binding; a `mut` one a body assigns to; a `mut`
+    // one nothing assigns to (which draws `unused_mut` in both forms); one no
+    // body reads (`unused_variables`); or one whose name says so.
+    match below(rng, 6) {
         0 => write!(arms, "_ => {last}"),
         1 => write!(arms, "@x => i64::from(@x) + {last}"),
         2 => write!(arms, "mut @x => {{ @x ^= {}; i64::from(@x) + {last} }}", 1 + below(rng, 9)),
-        _ => write!(arms, "mut @x => i64::from(@x) + {last}"),
+        3 => write!(arms, "mut @x => i64::from(@x) + {last}"),
+        4 => write!(arms, "@x => {last}"),
+        _ => write!(arms, "_@x => {last}"),
     }
     .unwrap();
-    let discriminant =
-        if last_arm == 0 && below(rng, 2) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
+    // Sometimes an arm that can never run, after the one that takes every
+    // byte left (`unreachable_patterns` in both forms).
+    if below(rng, 4) == 0 {
+        let byte = below(rng, 256) as u8;
+        write!(arms, ", {} => {}", range_pattern(byte, byte), 1 + below(rng, 9)).unwrap();
+    }
+    let discriminant = if below(rng, 3) == 0 { pick(rng, NOISY_DISCRIMINANTS) } else { pick(rng, DISCRIMINANTS) };
     let dispatch = format!("DISPATCH({discriminant}; {arms})");
     // Sometimes a local whose drop the log shows, which the dispatch's
     // temporaries outlive or not, by the edition.

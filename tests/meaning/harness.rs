@@ -91,12 +91,17 @@ fn crate_source(prelude: &str, cases: &[(String, &str, String, String)]) -> (Str
 }
 
 /// Compiles and runs the crate of `cases`; returns what it printed. Fails on
-/// any compile error, and on any warning in a `match_byte!` form that the
-/// plain form of the same case does not draw too.
+/// any compile error, and on any warning that one form of a case draws and
+/// the other does not. Edition 2021 crates are compiled with the lints of
+/// the migration to 2024 too.
 pub fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str, String, String)]) -> String {
     let (source, lines) = crate_source(prelude, cases);
     let dir = scratch(name);
-    let output = compile_in_edition(&dir, name, edition, &source, &["--crate-type", "bin", "--error-format", "short"]);
+    let mut args = vec!["--crate-type", "bin", "--error-format", "short"];
+    if edition == "2021" {
+        args.extend(["-W", "rust-2024-compatibility"]);
+    }
+    let output = compile_in_edition(&dir, name, edition, &source, &args);
     assert_no_crash(name, &output);
     let file = dir.join(format!("{name}.rs"));
     let stderr = String::from_utf8_lossy(&output.stderr);
@@ -105,16 +110,21 @@ pub fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str,
     let in_lines = |range: &std::ops::Range<usize>| -> Vec<&str> {
         diagnostics.iter().filter(|(line, _)| range.contains(line)).map(|&(_, message)| message).collect()
     };
-    let mut ours = Vec::new();
+    let mut differences = Vec::new();
     for (case, lines) in cases.iter().zip(&lines) {
-        let plain = in_lines(&lines.plain);
-        for message in in_lines(&lines.dispatched) {
-            if !plain.contains(&message) {
-                ours.push(format!("{}: {message}", case.0));
+        let (plain, dispatched) = (in_lines(&lines.plain), in_lines(&lines.dispatched));
+        for message in &dispatched {
+            if !plain.contains(message) {
+                differences.push(format!("{}: only match_byte! draws {message}", case.0));
+            }
+        }
+        for message in &plain {
+            if !dispatched.contains(message) {
+                differences.push(format!("{}: only the plain match draws {message}", case.0));
             }
         }
     }
-    assert!(ours.is_empty(), "warnings only match_byte! draws (source in {}):\n{}", file.display(), ours.join("\n"));
+    assert!(differences.is_empty(), "warnings differ (source in {}):\n{}", file.display(), differences.join("\n"));
     let run = Command::new(dir.join(name)).output().expect("the compiled program runs");
     let printed = String::from_utf8_lossy(&run.stdout).into_owned();
     assert!(run.status.success(), "{name}: match_byte! and match disagree (source in {}):\n{printed}", file.display());
