@@ -165,7 +165,8 @@ fn marked_identifiers_plain(b: u8) -> u32 {
             256 + u32::from(x)
         }
     };
-    let by_mut_ref = match { b } {
+    let mut copy = b;
+    let by_mut_ref = match copy {
         b'w' => 1,
         ref mut x => {
             *x ^= 0x20;
