@@ -56,9 +56,6 @@ pub fn boxed(c: u8) { tarnel_macros::match_byte! { c, box x => (), _ => () } }
 pub fn invocation(c: u8) { tarnel_macros::match_byte! { c, m!() => (), _ => () } }
 pub fn constant(c: u8) { tarnel_macros::match_byte! { c, const { 1 } => (), _ => () } }";
 
-const REF_BINDING: &str =
-    "pub fn value(byte: u8) -> u8 { tarnel_macros::match_byte! { byte, b'a' => 1, ref x => *x } }";
-
 // One crate for each, since the compiler names each type by its path when
 // the crate holds two of that name.
 const OWN_U8: &str = "#![allow(non_camel_case_types)]
@@ -91,6 +88,8 @@ pub fn case_of(byte: u8) -> Case {
 
 const CONSTANT_NAME: &str = "const SPACE: u8 = b' ';
 pub fn is_space(byte: u8) -> bool { tarnel_macros::match_byte! { byte, SPACE => true, _ => false } }";
+
+const KEYWORD_BINDING: &str = "pub fn f(b: u8) -> u8 { tarnel_macros::match_byte! { b, b'a' => 1, async => 2 } }";
 
 /// Compiler texts, each as a user would paste it, and the heading of the
 /// section where the browser's find must first land. A message that repeats
@@ -173,7 +172,6 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
     ("expected `u8`, found `&str`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
     ("expected `u8`, found `Option<u8>`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
     ("expected `u8`, found `&&u8`", "The byte expression is not a u8", Compiling(NOT_A_BYTE)),
-    ("type `u8` cannot be dereferenced", "type `u8` cannot be dereferenced", Compiling(REF_BINDING)),
     ("expected `u8`, found a different `u8`", "A type of yours named u8 or usize", Compiling(OWN_U8)),
     ("non-primitive cast: `u8` as `usize`", "A type of yours named u8 or usize", Compiling(OWN_U8)),
     ("non-primitive cast: `u8` as `usize`", "A type of yours named u8 or usize", Compiling(OWN_USIZE)),
@@ -199,27 +197,34 @@ const MESSAGES: &[(&str, &str, Printed)] = &[
         "Your own enum Case, named inside a body",
         Compiling(OWN_CASE),
     ),
-    ("refutable pattern in local binding", "refutable pattern in local binding", Fixture),
-    ("introduce a variable instead", "refutable pattern in local binding", Fixture),
+    ("match bindings cannot shadow constants", "match bindings cannot shadow constants", Fixture),
+    ("cannot be named the same as a constant", "match bindings cannot shadow constants", Compiling(CONSTANT_NAME)),
     (
-        "missing patterns are not covered because `SPACE` is interpreted as a constant pattern, not a new variable",
-        "refutable pattern in local binding",
-        Compiling(CONSTANT_NAME),
+        "non-exhaustive patterns: `0_u8..=31_u8` and `33_u8..=u8::MAX` not covered",
+        "match bindings cannot shadow constants",
+        Fixture,
     ),
-    ("expected `()`, found `", "The value of a body in statement position", Compiling(STATEMENT)),
-    ("expected `()`, found `Option<u8>`", "The value of a body in statement position", Compiling(STATEMENT)),
-    ("consider using a semicolon here: `;`", "The value of a body in statement position", Compiling(STATEMENT)),
-    ("you might have meant to return this value", "The value of a body in statement position", Compiling(STATEMENT)),
+    (
+        "ensure that all possible cases are being handled by adding a match arm with a wildcard pattern, a match arm \
+         with multiple or-patterns as shown, or multiple match arms",
+        "match bindings cannot shadow constants",
+        Fixture,
+    ),
+    (
+        "cannot find value `__byte` in this scope",
+        "cannot find value `__byte` in this scope",
+        Compiling(KEYWORD_BINDING),
+    ),
+    ("expected `()`, found `", "The value of the invocation in statement position", Compiling(STATEMENT)),
+    ("expected `()`, found `Option<u8>`", "The value of the invocation in statement position", Compiling(STATEMENT)),
+    (
+        "you might have meant to return this value",
+        "The value of the invocation in statement position",
+        Compiling(STATEMENT),
+    ),
     ("unreachable call", "A byte expression that never yields a byte", Compiling(DIVERGING)),
-    ("unreachable expression", "A byte expression that never yields a byte", Compiling(DIVERGING)),
     (
         "any code following this expression is unreachable",
-        "A byte expression that never yields a byte",
-        Compiling(DIVERGING),
-    ),
-    ("unused variable: `x`", "A byte expression that never yields a byte", Compiling(DIVERGING)),
-    (
-        "if this is intentional, prefix it with an underscore: `_x`",
         "A byte expression that never yields a byte",
         Compiling(DIVERGING),
     ),

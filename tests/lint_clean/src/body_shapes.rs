@@ -96,6 +96,34 @@ fn capped(b: u8) -> u32 {
     }
 }
 
+/// A binding whose name says that no body reads it, and one that a body
+/// borrows, beside a byte expression whose borrow lasts through the bodies.
+fn named_unread(cell: &RefCell<u8>) -> u32 {
+    match_byte! { *cell.borrow(),
+        b'a'..=b'z' => 1,
+        _other => u32::from(cell.try_borrow_mut().is_err()) + 1,
+    }
+}
+
+fn by_reference(b: u8) -> u32 {
+    match_byte! { b,
+        b'0'..=b'9' => 0,
+        ref other => u32::from(*other),
+    }
+}
+
+/// A body that is a macro call expanding to a block.
+macro_rules! passed_on {
+    ($($tokens:tt)*) => { $($tokens)* };
+}
+
+fn through_a_macro(b: u8) -> u32 {
+    match_byte! { b,
+        b'!' => passed_on![{ u32::from(b) }],
+        _ => 0,
+    }
+}
+
 /// Invocations inside bodies, as an expression and inside a block.
 fn pair(first: u8, second: u8) -> u32 {
     match_byte! { first,
@@ -123,4 +151,6 @@ pub fn check() {
     assert_eq!([folded(b'Q'), folded(b'q'), folded(b'1')], [1, 1, 0]);
     assert_eq!([folded_bound(b'A'), folded_bound(b'z'), folded_bound(b'!')], [1, 1, 192]);
     assert_eq!([capped(b'5'), capped(b'a'), capped(0xff)], [0, 97, 122]);
+    assert_eq!([named_unread(&RefCell::new(b'q')), named_unread(&RefCell::new(b'Q'))], [1, 2]);
+    assert_eq!([by_reference(b'5'), by_reference(b'a'), through_a_macro(b'!'), through_a_macro(b'?')], [0, 97, 33, 0]);
 }
