@@ -466,6 +466,21 @@ const EDITION_CASES: &[(&[&str], Case)] = &[
                    super::Named(b, \"temp\").byte() }))",
         },
     ),
+    // An awaited `?` body in a loop, which the migration lints of edition
+    // 2021 judge (the harness turns them on there).
+    (
+        &["2018", "2021", "2024"],
+        Case {
+            name: "awaited_question_mark_in_a_loop",
+            ty: "u8",
+            items: "fn step(b: u8) -> impl std::future::Future<Output = Result<u8, String>> { \
+                    async move { if b % 3 == 0 { Err(String::from(\"three\")) } else { Ok(b / 2) } } }",
+            body: "super::block_on(async { let mut total = 0u8; for _ in 0..2 { let fut = step(b); \
+                   let _l = super::Named(0, \"local\"); \
+                   total = total.wrapping_add(DISPATCH(b; b'a' => 1, _ => fut.await?)); } \
+                   Ok::<u8, String>(total) }).unwrap_or(9)",
+        },
+    ),
     (
         &["2024"],
         Case {
