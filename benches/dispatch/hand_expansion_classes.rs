@@ -56,19 +56,34 @@ impl Classes for HandExpansionClasses {
                 Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11,
                 Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11, Case::Case11,
             ];
+            if false {
+                match 0u8 {
+                    b' ' | b'\t' | b'\n' | b'\r' => {}
+                    b'{' => {}
+                    b'}' => {}
+                    b'[' => {}
+                    b']' => {}
+                    b':' => {}
+                    b',' => {}
+                    b'"' => {}
+                    b'-' | b'0'..=b'9' => {}
+                    b'a'..=b'z' | b'A'..=b'Z' | b'_' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { Start::Whitespace },
-                Case::Case2 => { Start::ObjectOpen },
-                Case::Case3 => { Start::ObjectClose },
-                Case::Case4 => { Start::ArrayOpen },
-                Case::Case5 => { Start::ArrayClose },
-                Case::Case6 => { Start::Colon },
-                Case::Case7 => { Start::Comma },
-                Case::Case8 => { Start::Quote },
-                Case::Case9 => { Start::Number },
-                Case::Case10 => { Start::Word },
-                Case::Case11 => { Start::Invalid },
+                Case::Case1 => Start::Whitespace,
+                Case::Case2 => Start::ObjectOpen,
+                Case::Case3 => Start::ObjectClose,
+                Case::Case4 => Start::ArrayOpen,
+                Case::Case5 => Start::ArrayClose,
+                Case::Case6 => Start::Colon,
+                Case::Case7 => Start::Comma,
+                Case::Case8 => Start::Quote,
+                Case::Case9 => Start::Number,
+                Case::Case10 => Start::Word,
+                Case::Case11 => Start::Invalid,
             }
         }
     }
@@ -116,12 +131,20 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
+            if false {
+                match 0u8 {
+                    b'"' => {}
+                    b'\\' => {}
+                    b'\x00'..=b'\x1f' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { StringByte::Quote },
-                Case::Case2 => { StringByte::Backslash },
-                Case::Case3 => { StringByte::Control },
-                Case::Case4 => { StringByte::Plain },
+                Case::Case1 => StringByte::Quote,
+                Case::Case2 => StringByte::Backslash,
+                Case::Case3 => StringByte::Control,
+                Case::Case4 => StringByte::Plain,
             }
         }
     }
@@ -173,16 +196,28 @@ impl Classes for HandExpansionClasses {
                 Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8,
                 Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8, Case::Case8,
             ];
+            if false {
+                match 0u8 {
+                    b'"' | b'\\' | b'/' => {}
+                    b'b' => {}
+                    b'f' => {}
+                    b'n' => {}
+                    b'r' => {}
+                    b't' => {}
+                    b'u' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { Escape::Simple(byte) },
-                Case::Case2 => { Escape::Simple(b'\x08') },
-                Case::Case3 => { Escape::Simple(b'\x0c') },
-                Case::Case4 => { Escape::Simple(b'\n') },
-                Case::Case5 => { Escape::Simple(b'\r') },
-                Case::Case6 => { Escape::Simple(b'\t') },
-                Case::Case7 => { Escape::Unicode },
-                Case::Case8 => { Escape::Invalid },
+                Case::Case1 => Escape::Simple(byte),
+                Case::Case2 => Escape::Simple(b'\x08'),
+                Case::Case3 => Escape::Simple(b'\x0c'),
+                Case::Case4 => Escape::Simple(b'\n'),
+                Case::Case5 => Escape::Simple(b'\r'),
+                Case::Case6 => Escape::Simple(b'\t'),
+                Case::Case7 => Escape::Unicode,
+                Case::Case8 => Escape::Invalid,
             }
         }
     }
@@ -230,12 +265,20 @@ impl Classes for HandExpansionClasses {
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
                 Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4, Case::Case4,
             ];
+            if false {
+                match 0u8 {
+                    b'0'..=b'9' => {}
+                    b'a'..=b'f' => {}
+                    b'A'..=b'F' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { byte - b'0' },
-                Case::Case2 => { byte - b'a' + 10 },
-                Case::Case3 => { byte - b'A' + 10 },
-                Case::Case4 => { NOT_HEX },
+                Case::Case1 => byte - b'0',
+                Case::Case2 => byte - b'a' + 10,
+                Case::Case3 => byte - b'A' + 10,
+                Case::Case4 => NOT_HEX,
             }
         }
     }
@@ -284,13 +327,22 @@ impl Classes for HandExpansionClasses {
                 Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5,
                 Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5, Case::Case5,
             ];
+            if false {
+                match 0u8 {
+                    b'0'..=b'9' => {}
+                    b'.' => {}
+                    b'e' | b'E' => {}
+                    b'+' | b'-' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { NumberByte::Digit },
-                Case::Case2 => { NumberByte::Dot },
-                Case::Case3 => { NumberByte::Exponent },
-                Case::Case4 => { NumberByte::Sign },
-                Case::Case5 => { NumberByte::End },
+                Case::Case1 => NumberByte::Digit,
+                Case::Case2 => NumberByte::Dot,
+                Case::Case3 => NumberByte::Exponent,
+                Case::Case4 => NumberByte::Sign,
+                Case::Case5 => NumberByte::End,
             }
         }
     }
@@ -336,10 +388,16 @@ impl Classes for HandExpansionClasses {
                 Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2,
                 Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2, Case::Case2,
             ];
+            if false {
+                match 0u8 {
+                    b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_' => {}
+                    _ => {}
+                }
+            }
             struct __Byte(u8);
             match __CASES[__Byte(byte).0 as usize] {
-                Case::Case1 => { true },
-                Case::Case2 => { false },
+                Case::Case1 => true,
+                Case::Case2 => false,
             }
         }
     }

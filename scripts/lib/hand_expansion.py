@@ -125,13 +125,21 @@ def arm_body(body):
     return body if body.startswith("{") else body + ","
 
 
-def expansion(discriminant, arms, indent="", by_hand=False):
-    """The block `match_byte!` expands to, as formatted source text.
+def lint_pattern(pattern):
+    """A pattern as the macro writes it into its `match` that never runs, for
+    the compiler's pattern lints: ranges with `..=`. The binding is `_`
+    here, where the macro writes it bound to `_` with the call site's
+    hygiene, which source text cannot say."""
+    written = []
+    for alternative in split_alternatives(pattern):
+        written.append("_" if IDENT.match(alternative) else re.sub(r"\.\.=?", "..=", alternative))
+    return " | ".join(written)
 
-    By default each body is written as the macro emits it: a block as it
-    is, any other body inside a pair of braces. With `by_hand`, as a user
-    writing the expansion would write it: each arm's body as in a plain
-    `match`, an expression followed by its comma."""
+
+def expansion(discriminant, arms, indent=""):
+    """The block `match_byte!` expands to, as formatted source text: the enum
+    and the table, the `match` over the patterns that never runs, and the
+    dispatch, each body as it was written."""
     table, binding = case_table([pattern for pattern, _ in arms])
     inner = indent + "    "
     lines = ["{", f"{inner}enum Case {{"]
@@ -140,20 +148,27 @@ def expansion(discriminant, arms, indent="", by_hand=False):
     for row in range(0, 256, 8):
         lines.append(inner + "    " + " ".join(f"Case::Case{case}," for case in table[row : row + 8]))
     lines.append(f"{inner}];")
+    lines += [f"{inner}if false {{", f"{inner}    match 0u8 {{"]
+    lines += [f"{inner}        {lint_pattern(pattern)} => {{}}" for pattern, _ in arms]
+    # The macro's own `_` carries the call site, which silences the lint
+    # where it cannot be reached; written out, it is left out there.
+    if 0 in table:
+        lines.append(f"{inner}        _ => {{}}")
+    lines += [f"{inner}    }}", f"{inner}}}"]
+    lines.append(f"{inner}struct __Byte(u8);")
+    # Without a binding, the `match` that only names the byte is folded into
+    # the index, as it would be written by hand (clippy asks for that): the
+    # same code.
     if binding is None:
-        lines.append(f"{inner}struct __Byte(u8);")
-        index = f"__Byte({discriminant}).0"
+        lines.append(f"{inner}match __CASES[__Byte({discriminant}).0 as usize] {{")
+        arm_indent, close = inner + "    ", [f"{inner}}}"]
     else:
-        lines.append(f"{inner}let {binding}: u8 = {discriminant};")
-        index = binding
-    lines.append(f"{inner}match __CASES[{index} as usize] {{")
+        lines.append(f"{inner}match __Byte({discriminant}).0 {{")
+        lines.append(f"{inner}    __byte @ {binding} => match __CASES[__byte as usize] {{")
+        arm_indent, close = inner + "        ", [f"{inner}    }},", f"{inner}}}"]
     for n, (_, body) in enumerate(arms, start=1):
-        if by_hand:
-            written = arm_body(body)
-        else:
-            written = (body if body.startswith("{") else f"{{ {body} }}") + ","
-        lines.append(f"{inner}    Case::Case{n} => {written}")
-    lines += [f"{inner}}}", f"{indent}}}"]
+        lines.append(f"{arm_indent}Case::Case{n} => {arm_body(body)}")
+    lines += close + [f"{indent}}}"]
     return "\n".join(lines)
 
 
