@@ -176,6 +176,21 @@ TEST(Base, ContainersKeepTheStandardOnesPromises) {
   for (const Case& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
+// A broken precondition stops the test build where it is broken, saying what
+// must hold and where, before it can corrupt anything.
+TEST(BaseDeathTest, ABrokenPreconditionStopsTheTestBuild) {
+#ifndef TARNEL_ASSERTIONS
+  GTEST_SKIP() << "built without TARNEL_ASSERTIONS";
+#endif
+  Vec<int> three = counting(3);
+  Vec<int> none;
+  const Str abc("abc");
+  EXPECT_DEATH(static_cast<void>(three[3]), "vec.hpp:[0-9]+: assertion `i < size_` failed: an index below size\\(\\)");
+  EXPECT_DEATH(static_cast<void>(abc[3]), "str.hpp:[0-9]+: assertion `i < size_` failed: an index below size\\(\\)");
+  EXPECT_DEATH(static_cast<void>(none.back()), "`size_ != 0` failed: back\\(\\) of a non-empty array");
+  EXPECT_DEATH(none.pop_back(), "`size_ != 0` failed: pop_back\\(\\) of a non-empty array");
+}
+
 // What the containers promise at compile time.
 // Growth moves elements one by one and cannot undo a move that throws.
 static_assert(std::is_nothrow_move_constructible_v<Vec<Text>> && std::is_nothrow_move_assignable_v<Vec<Text>>);

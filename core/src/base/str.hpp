@@ -8,14 +8,16 @@
 // member may only where the owner is known to outlive it (token texts point
 // into the caller's blob, which outlives the call). It cannot be made from
 // a temporary owner, which would end with the statement.
-// Preconditions, unchecked: an index below size(). data() may be null when
-// the view is empty; every operation here accepts that.
+// Preconditions, checked where assertions are on (base/assert.hpp): an index
+// below size(). data() may be null when the view is empty; every operation
+// here accepts that.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "base/assert.hpp"
 #include "base/inline.hpp"
 
 namespace tarnel {
@@ -47,7 +49,10 @@ class Str {
   TARNEL_INLINE constexpr const char* data() const { return data_; }
   TARNEL_INLINE constexpr std::size_t size() const { return size_; }
   TARNEL_INLINE constexpr bool empty() const { return size_ == 0; }
-  TARNEL_INLINE constexpr char operator[](std::size_t i) const { return data_[i]; }
+  TARNEL_INLINE constexpr char operator[](std::size_t i) const {
+    TARNEL_ASSERT(i < size_, "an index below size()");
+    return data_[i];
+  }
   TARNEL_INLINE constexpr const char* begin() const { return data_; }
   TARNEL_INLINE constexpr const char* end() const { return data_ + size_; }
 

@@ -1,5 +1,7 @@
 #include "base/text.hpp"
 
+#include "base/assert.hpp"
+
 namespace tarnel {
 
 Decimal::Decimal(std::uint64_t value) {
@@ -15,6 +17,7 @@ Text& Text::append_decimal(std::uint64_t value) {
 }
 
 Text& Text::append_utf8(std::uint32_t code_point) {
+  TARNEL_ASSERT(code_point < 0xd800 || (code_point > 0xdfff && code_point <= 0x10ffff), "a Unicode scalar value");
   if (code_point < 0x80) return push_back(static_cast<char>(code_point));
   if (code_point < 0x800) {
     push_back(static_cast<char>(0xc0 | (code_point >> 6)));

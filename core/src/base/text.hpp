@@ -67,7 +67,8 @@ class Text {
   Text& operator+=(char c) { return push_back(c); }
   // The decimal digits of `value`.
   Text& append_decimal(std::uint64_t value);
-  // `code_point` encoded as UTF-8. Precondition: a Unicode scalar value.
+  // `code_point` encoded as UTF-8. Precondition, checked where assertions
+  // are on: a Unicode scalar value.
   Text& append_utf8(std::uint32_t code_point);
 
  private:
