@@ -28,6 +28,8 @@ struct Token {
   TARNEL_INLINE bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
   TARNEL_INLINE bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
   TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+  // A literal as the grammar reads one: `true` and `false` arrive as words.
+  TARNEL_INLINE bool is_literal() const { return kind == TokenKind::Literal || is_ident("true") || is_ident("false"); }
 };
 
 // A delimiter as written; nothing for an invisible group.
