@@ -103,7 +103,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (text.empty() || flags != 0) return where + "bad identifier";
         break;
       case TARNEL_PUNCT:
-        if (text.size() != 1 || std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(text[0]) == std::string_view::npos ||
+        if (text.size() != 1 || std::string_view(TARNEL_PUNCT_CHARS).find(text[0]) == std::string_view::npos ||
             flags > TARNEL_JOINT)
           return where + "bad punctuation";
         break;

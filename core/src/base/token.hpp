@@ -8,6 +8,7 @@
 #include "base/inline.hpp"
 #include "base/str.hpp"
 #include "base/vec.hpp"
+#include "tarnel/tarnel.h"
 
 namespace tarnel {
 
@@ -55,31 +56,10 @@ constexpr Str close_text(Delimiter d) {
 
 // A character the compiler's punctuation tokens can hold.
 constexpr bool is_punct_char(char c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?':
-    case '\'': return true;
-    default: return false;
+  for (const char* p = TARNEL_PUNCT_CHARS; *p != '\0'; ++p) {
+    if (*p == c) return true;
   }
+  return false;
 }
 
 // Every token of one call's input, in source order. Token texts point into the
