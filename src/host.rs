@@ -46,7 +46,7 @@ const CALL_SITE_HYGIENE: u8 = 0x80;
 const PARENTHESIS: u8 = 0;
 const BRACE: u8 = 1;
 const BRACKET: u8 = 2;
-const NONE: u8 = 3;
+const INVISIBLE: u8 = 3;
 
 // Flags of INT.
 const SUFFIX_ISIZE: u8 = 0;
@@ -264,7 +264,7 @@ fn delimiter_flag(delimiter: Delimiter) -> u8 {
         Delimiter::Parenthesis => PARENTHESIS,
         Delimiter::Brace => BRACE,
         Delimiter::Bracket => BRACKET,
-        Delimiter::None => NONE,
+        Delimiter::None => INVISIBLE,
     }
 }
 
@@ -273,7 +273,7 @@ fn delimiter_from_flag(flag: u8) -> Delimiter {
         PARENTHESIS => Delimiter::Parenthesis,
         BRACE => Delimiter::Brace,
         BRACKET => Delimiter::Bracket,
-        NONE => Delimiter::None,
+        INVISIBLE => Delimiter::None,
         _ => malformed(format_args!("unknown delimiter {flag}")),
     }
 }

@@ -111,7 +111,7 @@ fn the_header_and_the_adapter_agree_on_every_constant() {
     let adapter = adapter_constants(&read(ADAPTER));
     // Each group the boundary defines is read, so that a reader that found
     // nothing cannot pass.
-    for name in ["MACRO_MATCH_BYTE", "REGROUP", "JOINT", "CALL_SITE_HYGIENE", "NONE", "SUFFIX_USIZE"] {
+    for name in ["MACRO_MATCH_BYTE", "REGROUP", "JOINT", "CALL_SITE_HYGIENE", "INVISIBLE", "SUFFIX_USIZE"] {
         assert!(header.contains_key(name), "{HEADER}: TARNEL_{name} not found");
     }
     let disagreements = disagreements(&header, &adapter);

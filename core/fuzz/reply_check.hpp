@@ -111,7 +111,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (text.empty()) return where + "empty literal";
         break;
       case TARNEL_OPEN:
-        if (flags > TARNEL_NONE) return where + "bad delimiter";
+        if (flags > TARNEL_INVISIBLE) return where + "bad delimiter";
         open.push_back(flags);
         break;
       case TARNEL_CLOSE:
@@ -129,7 +129,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (r.offset >= input.count || input.records[r.offset].kind != TARNEL_OPEN) {
           return where + "REGROUP of a record that opens no group";
         }
-        if (r.flags > TARNEL_NONE) return where + "bad delimiter";
+        if (r.flags > TARNEL_INVISIBLE) return where + "bad delimiter";
         break;
       case TARNEL_STRING:
         if (flags != 0) return where + "bad string";

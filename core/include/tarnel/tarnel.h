@@ -59,7 +59,7 @@ enum tarnel_delimiter {
   TARNEL_PARENTHESIS = 0,
   TARNEL_BRACE = 1,
   TARNEL_BRACKET = 2,
-  TARNEL_NONE = 3, /* an invisible group */
+  TARNEL_INVISIBLE = 3, /* an invisible group */
 };
 
 /* flags of TARNEL_INT */

@@ -16,7 +16,13 @@ using SpanId = std::uint32_t;
 inline constexpr SpanId call_site = 0;
 
 enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close };
-enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+// Its values are the records' delimiter flags, which a cast turns it into.
+enum class Delimiter : std::uint8_t {
+  Parenthesis = TARNEL_PARENTHESIS,
+  Brace = TARNEL_BRACE,
+  Bracket = TARNEL_BRACKET,
+  None = TARNEL_INVISIBLE,
+};
 
 struct Token {
   TokenKind kind;
