@@ -35,6 +35,9 @@ const REGROUP: u8 = 9;
 // Flags of PUNCT.
 const JOINT: u8 = 1;
 
+// The characters a PUNCT record may hold: those of the compiler's punctuation tokens.
+const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
+
 // Added to the flags of a new token: keep the span's location, take the
 // call site's hygiene and edition.
 const CALL_SITE_HYGIENE: u8 = 0x80;
@@ -43,7 +46,7 @@ const CALL_SITE_HYGIENE: u8 = 0x80;
 const PARENTHESIS: u8 = 0;
 const BRACE: u8 = 1;
 const BRACKET: u8 = 2;
-const NONE: u8 = 3;
+const INVISIBLE: u8 = 3;
 
 // Flags of INT.
 const SUFFIX_ISIZE: u8 = 0;
@@ -261,7 +264,7 @@ fn delimiter_flag(delimiter: Delimiter) -> u8 {
         Delimiter::Parenthesis => PARENTHESIS,
         Delimiter::Brace => BRACE,
         Delimiter::Bracket => BRACKET,
-        Delimiter::None => NONE,
+        Delimiter::None => INVISIBLE,
     }
 }
 
@@ -270,7 +273,7 @@ fn delimiter_from_flag(flag: u8) -> Delimiter {
         PARENTHESIS => Delimiter::Parenthesis,
         BRACE => Delimiter::Brace,
         BRACKET => Delimiter::Bracket,
-        NONE => Delimiter::None,
+        INVISIBLE => Delimiter::None,
         _ => malformed(format_args!("unknown delimiter {flag}")),
     }
 }
@@ -417,8 +420,7 @@ fn text_of<'a>(record: &Record, text: &'a [u8], position: usize) -> &'a str {
 
 fn punct_char(text: &str, position: usize) -> char {
     match text.as_bytes() {
-        [byte @ (b'=' | b'<' | b'>' | b'!' | b'~' | b'+' | b'-' | b'*' | b'/' | b'%' | b'^' | b'&' | b'|' | b'@'
-        | b'.' | b',' | b';' | b':' | b'#' | b'$' | b'?' | b'\'')] => char::from(*byte),
+        [byte] if PUNCT_CHARS.contains(byte) => char::from(*byte),
         _ => malformed(format_args!("record {position}: `{text}` is not a punctuation character")),
     }
 }

@@ -1,19 +1,21 @@
 //! The boundary is written twice: in the core's C header and in the
 //! adapter's `src/host.rs`. Both must name the same constants with the same
 //! values, lay out each record that crosses it with the same fields in the
-//! same order, and agree on the characters a punctuation token may hold, or a
-//! token crosses as something else. The compiler sees to none of it: a
-//! constant missing where a `match` arm names it makes the arm a binding that
-//! takes every value, and two fields of one type swapped on one side still
-//! fit every size assertion.
+//! same order, and accept as punctuation the characters the compiler's
+//! punctuation tokens hold, or a token crosses as something else. The
+//! compiler sees to none of it: a constant missing where a `match` arm names
+//! it makes the arm a binding that takes every value, and two fields of one
+//! type swapped on one side still fit every size assertion.
+
+mod common;
 
 use std::collections::BTreeMap;
 use std::fs;
 use std::path::Path;
+use std::process::Command;
 
 const HEADER: &str = "core/include/tarnel/tarnel.h";
 const ADAPTER: &str = "src/host.rs";
-const TOKEN: &str = "core/src/base/token.hpp";
 
 fn read(path: &str) -> String {
     fs::read_to_string(Path::new(env!("CARGO_MANIFEST_DIR")).join(path))
@@ -109,7 +111,7 @@ fn the_header_and_the_adapter_agree_on_every_constant() {
     let adapter = adapter_constants(&read(ADAPTER));
     // Each group the boundary defines is read, so that a reader that found
     // nothing cannot pass.
-    for name in ["MACRO_MATCH_BYTE", "REGROUP", "JOINT", "CALL_SITE_HYGIENE", "NONE", "SUFFIX_USIZE"] {
+    for name in ["MACRO_MATCH_BYTE", "REGROUP", "JOINT", "CALL_SITE_HYGIENE", "INVISIBLE", "SUFFIX_USIZE"] {
         assert!(header.contains_key(name), "{HEADER}: TARNEL_{name} not found");
     }
     let disagreements = disagreements(&header, &adapter);
@@ -282,55 +284,87 @@ fn two_fields_of_one_type_swapped_on_one_side_are_named() {
     );
 }
 
-/// The characters of `case 'c':` labels in token.hpp's `is_punct_char`.
-fn core_punct_chars(token: &str) -> Vec<char> {
-    let start = token.find("bool is_punct_char(").unwrap_or_else(|| panic!("{TOKEN}: no is_punct_char"));
-    let body = &token[start..];
-    let body = &body[..body.find("default:").unwrap_or_else(|| panic!("{TOKEN}: is_punct_char has no default"))];
-    let mut chars: Vec<char> = body
-        .split("case '")
-        .skip(1)
-        .map(|label| {
-            let quoted =
-                label.split_once("':").unwrap_or_else(|| panic!("{TOKEN}: `case '{label}` is not a character"));
-            match quoted.0 {
-                "\\'" => '\'',
-                "\\\\" => '\\',
-                c if c.chars().count() == 1 => c.chars().next().expect("counted"),
-                other => panic!("{TOKEN}: unexpected label '{other}'"),
-            }
-        })
-        .collect();
+/// The text between the quotes that follow `start`, refusing escapes, which
+/// no reader here resolves.
+fn quoted_after<'a>(text: &'a str, start: &str, file: &str) -> &'a str {
+    let (_, rest) = text.split_once(start).unwrap_or_else(|| panic!("{file}: no `{start}`"));
+    let (quoted, _) = rest.split_once('"').unwrap_or_else(|| panic!("{file}: `{start}` is not closed"));
+    assert!(!quoted.contains('\\'), "{file}: `{start}` holds an escape");
+    quoted
+}
+
+/// The characters of `text`, sorted, each as often as it is written.
+fn sorted_chars(text: &str) -> Vec<char> {
+    let mut chars: Vec<char> = text.chars().collect();
     chars.sort_unstable();
     chars
 }
 
-/// The byte literals of the pattern by which host.rs's `fn punct_char`
-/// accepts a character.
+/// What the header defines as TARNEL_PUNCT_CHARS.
+fn header_punct_chars(header: &str) -> Vec<char> {
+    sorted_chars(quoted_after(header, "#define TARNEL_PUNCT_CHARS \"", HEADER))
+}
+
+/// What the adapter declares as PUNCT_CHARS.
 fn adapter_punct_chars(adapter: &str) -> Vec<char> {
-    let start = adapter.find("fn punct_char(").unwrap_or_else(|| panic!("{ADAPTER}: no fn punct_char"));
-    let body = &adapter[start..];
-    let pattern = &body[..body.find("=>").unwrap_or_else(|| panic!("{ADAPTER}: punct_char has no match arm"))];
-    let mut chars: Vec<char> = pattern
-        .split("b'")
-        .skip(1)
-        .map(|literal| match literal.split_once('\'') {
-            Some(("\\", _)) => '\'',
-            Some((c, _)) if c.chars().count() == 1 => c.chars().next().expect("counted"),
-            _ => panic!("{ADAPTER}: unexpected byte literal b'{literal}"),
-        })
+    sorted_chars(quoted_after(adapter, "\nconst PUNCT_CHARS: &[u8] = b\"", ADAPTER))
+}
+
+/// A procedural macro that tries `Punct::new` on every ASCII character and
+/// prints those it accepts.
+const PUNCT_PROBE: &str = r#"
+extern crate proc_macro;
+use proc_macro::{Punct, Spacing, TokenStream};
+
+#[proc_macro]
+pub fn print_punct_chars(_: TokenStream) -> TokenStream {
+    let hook = std::panic::take_hook();
+    std::panic::set_hook(Box::new(|_| {}));
+    let accepted: String = (0u8..128)
+        .map(char::from)
+        .filter(|&c| std::panic::catch_unwind(|| Punct::new(c, Spacing::Alone)).is_ok())
         .collect();
-    chars.sort_unstable();
-    chars
+    std::panic::set_hook(hook);
+    eprintln!("punct chars: [{accepted}]");
+    TokenStream::new()
+}
+"#;
+
+/// The ASCII characters the compiler's `Punct::new` accepts, asked of the
+/// compiler that runs the tests.
+fn compiler_punct_chars() -> Vec<char> {
+    let dir = Path::new(env!("CARGO_TARGET_TMPDIR")).join("boundary_punct");
+    fs::create_dir_all(&dir).expect("the scratch folder is writable");
+    let rustc = |args: &[&str], file: &str, source: &str| {
+        fs::write(dir.join(file), source).expect("the scratch folder is writable");
+        let output = Command::new(common::rustc())
+            .args(["--edition", "2021", "--out-dir"])
+            .arg(&dir)
+            .args(args)
+            .arg(dir.join(file))
+            .output()
+            .expect("rustc runs");
+        let stderr = String::from_utf8_lossy(&output.stderr).into_owned();
+        assert!(output.status.success(), "rustc {file}:\n{stderr}");
+        stderr
+    };
+    rustc(&["--crate-type", "proc-macro"], "punct_probe.rs", PUNCT_PROBE);
+    let probe = dir.join(format!("{}punct_probe{}", std::env::consts::DLL_PREFIX, std::env::consts::DLL_SUFFIX));
+    let stderr = rustc(
+        &["--crate-type", "lib", "--emit", "metadata", "--extern", &format!("punct_probe={}", probe.display())],
+        "punct_user.rs",
+        "punct_probe::print_punct_chars!();\n",
+    );
+    let (_, printed) =
+        stderr.split_once("punct chars: [").unwrap_or_else(|| panic!("the probe printed nothing:\n{stderr}"));
+    let (accepted, _) = printed.split_once("]\n").expect("the probe's line is closed");
+    sorted_chars(accepted)
 }
 
 #[test]
-fn the_core_and_the_adapter_accept_the_same_punctuation() {
-    let core = core_punct_chars(&read(TOKEN));
-    let adapter = adapter_punct_chars(&read(ADAPTER));
-    // The compiler's own set: a reader that found too little cannot pass.
-    let mut compiler: Vec<char> = "=<>!~+-*/%^&|@.,;:#$?'".chars().collect();
-    compiler.sort_unstable();
-    assert_eq!(core, compiler, "{TOKEN}'s is_punct_char");
-    assert_eq!(adapter, compiler, "{ADAPTER}'s punct_char");
+fn the_core_and_the_adapter_accept_the_compilers_punctuation() {
+    let (header, adapter) = (header_punct_chars(&read(HEADER)), adapter_punct_chars(&read(ADAPTER)));
+    assert_eq!(header, adapter, "{HEADER}'s TARNEL_PUNCT_CHARS against {ADAPTER}'s PUNCT_CHARS");
+    let compiler = compiler_punct_chars();
+    assert_eq!(header, compiler, "{HEADER}'s TARNEL_PUNCT_CHARS against Punct::new");
 }

@@ -103,7 +103,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (text.empty() || flags != 0) return where + "bad identifier";
         break;
       case TARNEL_PUNCT:
-        if (text.size() != 1 || std::string_view("=<>!~+-*/%^&|@.,;:#$?'").find(text[0]) == std::string_view::npos ||
+        if (text.size() != 1 || std::string_view(TARNEL_PUNCT_CHARS).find(text[0]) == std::string_view::npos ||
             flags > TARNEL_JOINT)
           return where + "bad punctuation";
         break;
@@ -111,7 +111,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (text.empty()) return where + "empty literal";
         break;
       case TARNEL_OPEN:
-        if (flags > TARNEL_NONE) return where + "bad delimiter";
+        if (flags > TARNEL_INVISIBLE) return where + "bad delimiter";
         open.push_back(flags);
         break;
       case TARNEL_CLOSE:
@@ -129,7 +129,7 @@ inline std::string problem_in(const tarnel_input& input, const tarnel_reply& rep
         if (r.offset >= input.count || input.records[r.offset].kind != TARNEL_OPEN) {
           return where + "REGROUP of a record that opens no group";
         }
-        if (r.flags > TARNEL_NONE) return where + "bad delimiter";
+        if (r.flags > TARNEL_INVISIBLE) return where + "bad delimiter";
         break;
       case TARNEL_STRING:
         if (flags != 0) return where + "bad string";

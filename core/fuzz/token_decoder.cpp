@@ -71,7 +71,7 @@ constexpr std::array<std::string_view, 56> literals = {"b'a'",
                                                        "\"tab\\there\"",
                                                        "b'\\u{0}'"};
 
-constexpr std::string_view marks = "=<>!~+-*/%^&|@.,;:#$?'";
+constexpr std::string_view marks = TARNEL_PUNCT_CHARS;
 
 // Multi-character marks as the compiler hands them over: joint but the last.
 constexpr std::array<std::string_view, 12> compound_marks = {"=>", "..", "..=", "...", "::", "||",

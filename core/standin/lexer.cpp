@@ -302,11 +302,11 @@ class Lexer {
     const char32_t c = code_point(start, size);
     if (c == U'\u00AB') {
       pos_ += size;
-      return open_group(TARNEL_NONE, start);
+      return open_group(TARNEL_INVISIBLE, start);
     }
     if (c == U'\u00BB') {
       pos_ += size;
-      return close_group(TARNEL_NONE, start, "\u00BB");
+      return close_group(TARNEL_INVISIBLE, start, "\u00BB");
     }
     if (is_id_start(c)) return ident_or_prefixed(start);
     fail("unknown start of token: " + describe(c), start);

@@ -52,6 +52,9 @@ std::string dump(const Vec<T>& v) {
   return out;
 }
 
+// Takes a view, as the core's interfaces do.
+std::string copy_of(Str text) { return tarnel::std_string(text); }
+
 Vec<int> counting(int n) {
   Vec<int> v;
   for (int i = 0; i < n; ++i) v.push_back(i);
@@ -151,6 +154,8 @@ const Case cases[] = {
        return out;
      },
      "99 99 99 99 "},
+    {"a temporary text viewed as an argument, for the length of the call",
+     [] { return copy_of(Text("abc") + Str("def")) + copy_of(std::string("gh")); }, "abcdefgh"},
     {"a size past what memory can hold, refused and harmless",
      [] {
        Vec<std::uint64_t> numbers;
@@ -176,6 +181,21 @@ TEST(Base, ContainersKeepTheStandardOnesPromises) {
   for (const Case& c : cases) EXPECT_EQ(c.run(), c.expected) << c.name;
 }
 
+// A broken precondition stops the test build where it is broken, saying what
+// must hold and where, before it can corrupt anything.
+TEST(BaseDeathTest, ABrokenPreconditionStopsTheTestBuild) {
+#ifndef TARNEL_ASSERTIONS
+  GTEST_SKIP() << "built without TARNEL_ASSERTIONS";
+#endif
+  Vec<int> three = counting(3);
+  Vec<int> none;
+  const Str abc("abc");
+  EXPECT_DEATH(static_cast<void>(three[3]), "vec.hpp:[0-9]+: assertion `i < size_` failed: an index below size\\(\\)");
+  EXPECT_DEATH(static_cast<void>(abc[3]), "str.hpp:[0-9]+: assertion `i < size_` failed: an index below size\\(\\)");
+  EXPECT_DEATH(static_cast<void>(none.back()), "`size_ != 0` failed: back\\(\\) of a non-empty array");
+  EXPECT_DEATH(none.pop_back(), "`size_ != 0` failed: pop_back\\(\\) of a non-empty array");
+}
+
 // What the containers promise at compile time.
 // Growth moves elements one by one and cannot undo a move that throws.
 static_assert(std::is_nothrow_move_constructible_v<Vec<Text>> && std::is_nothrow_move_assignable_v<Vec<Text>>);
@@ -184,9 +204,28 @@ static_assert(!std::is_copy_constructible_v<Vec<int>>);
 // Nothing that allocates happens unasked.
 static_assert(!std::is_convertible_v<Str, Text> && std::is_constructible_v<Text, Str>);
 static_assert(!std::is_convertible_v<const char (&)[4], Text> && std::is_constructible_v<Text, const char (&)[4]>);
-// A view of a named owner, never of a temporary one.
-static_assert(std::is_convertible_v<const std::string&, Str> && !std::is_constructible_v<Str, std::string&&>);
-static_assert(std::is_convertible_v<const Text&, Str> && !std::is_constructible_v<Str, Text&&>);
-static_assert(!std::is_constructible_v<Str, const Text&&>);
+// A view of an owner, a temporary one too: it lives to the end of the full
+// expression, as long as the argument it is made for.
+static_assert(std::is_convertible_v<const std::string&, Str> && std::is_convertible_v<std::string&&, Str>);
+static_assert(std::is_convertible_v<const Text&, Str> && std::is_convertible_v<Text&&, Str>);
+// But no member that returns the text itself hands out a temporary one, which
+// a view could hold past the statement: `Str s = Text("abc").append("def");`
+// does not compile, while each of them does on a named text.
+template <class Owner>
+concept changes_a_named_one = requires(Owner& named) {
+  Str(named.append("def"));
+  Str(named.push_back('d'));
+  Str(named += "def");
+  Str(named += 'd');
+  Str(named.append_decimal(7));
+  Str(named.append_utf8(0x41));
+};
+template <class Owner>
+concept changes_a_temporary = (requires { Str(Owner("abc").append("def")); }) ||
+                              (requires { Str(Owner("abc").push_back('d')); }) ||
+                              (requires { Str(Owner("abc") += "def"); }) || (requires { Str(Owner("abc") += 'd'); }) ||
+                              (requires { Str(Owner("abc").append_decimal(7)); }) ||
+                              (requires { Str(Owner("abc").append_utf8(0x41)); });
+static_assert(changes_a_named_one<Text> && !changes_a_temporary<Text>);
 
 }  // namespace

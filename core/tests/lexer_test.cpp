@@ -161,9 +161,9 @@ TEST(Lexer, GroupsAndInvisibleGroups) {
   ASSERT_EQ(source.records.size(), 4u);
   EXPECT_EQ(source.records[0].kind, TARNEL_OPEN);
   EXPECT_EQ(source.records[0].flags, TARNEL_PARENTHESIS);
-  EXPECT_EQ(source.records[1].flags, TARNEL_NONE);
+  EXPECT_EQ(source.records[1].flags, TARNEL_INVISIBLE);
   EXPECT_EQ(source.records[2].kind, TARNEL_CLOSE);
-  EXPECT_EQ(source.records[2].flags, TARNEL_NONE);
+  EXPECT_EQ(source.records[2].flags, TARNEL_INVISIBLE);
 }
 
 TEST(Lexer, CommentsAreSkipped) {
@@ -339,8 +339,8 @@ TEST(Printer, PrintsEveryReplyKind) {
       {TARNEL_STRING, 0, 0, 0, 2, 7},            // a"b\c<newline>d
       {TARNEL_INT, TARNEL_SUFFIX_USIZE, 0, 0, 9, 1},
       {TARNEL_SOURCE, 0, 0, 0, 10, 6},  // ( q )
-      {TARNEL_OPEN, TARNEL_NONE, 0, 2, 0, 0},
-      {TARNEL_CLOSE, TARNEL_NONE, 0, 0, 0, 0},
+      {TARNEL_OPEN, TARNEL_INVISIBLE, 0, 2, 0, 0},
+      {TARNEL_CLOSE, TARNEL_INVISIBLE, 0, 0, 0, 0},
   };
   const tarnel_reply reply{0, records, std::size(records), text.data(), text.size(), nullptr};
   EXPECT_EQ(tarnel::lex::print_reply(reply, input), "z -( x ) y \"a\\\"b\\\\c\\nd\" 7usize ( q ) \u00ab \u00bb");

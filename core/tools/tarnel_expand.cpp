@@ -83,7 +83,7 @@ int run(const std::string& file, const std::string& text) {
   std::optional<tarnel_macro> macro;
   if (!r.empty() && r[0].kind == TARNEL_IDENT) macro = macro_named(word(0));
   const bool shaped = macro && r.size() >= 4 && r[1].kind == TARNEL_PUNCT && word(1) == "!" &&
-                      r[2].kind == TARNEL_OPEN && r[2].flags != TARNEL_NONE;
+                      r[2].kind == TARNEL_OPEN && r[2].flags != TARNEL_INVISIBLE;
   std::size_t close = 0;
   if (shaped) {
     std::size_t depth = 0;

@@ -6,6 +6,7 @@ use std::time::SystemTime;
 /// The proc-macro library that cargo built for this test run. Cargo names no
 /// variable for it, but it lies beside the test executable, in `deps`, with a
 /// hash in its name; after a rebuild the newest one is this run's.
+#[allow(dead_code)]
 pub fn built_library() -> PathBuf {
     let exe = std::env::current_exe().expect("the test executable has a path");
     let deps = exe.parent().expect("the test executable lies in a folder");

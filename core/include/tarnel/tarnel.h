@@ -28,7 +28,7 @@ enum tarnel_macro {
 /* Record kinds. Input buffers hold the first five; replies may hold all. */
 enum tarnel_record_kind {
   TARNEL_IDENT = 0,   /* text: as the compiler prints it, "r#" included for a raw identifier */
-  TARNEL_PUNCT = 1,   /* text: one ASCII character; flags: TARNEL_JOINT or 0 */
+  TARNEL_PUNCT = 1,   /* text: one character of TARNEL_PUNCT_CHARS; flags: TARNEL_JOINT or 0 */
   TARNEL_LITERAL = 2, /* text: the literal as written, prefix and suffix included */
   TARNEL_OPEN = 3,    /* flags: the delimiter; span: the whole group */
   TARNEL_CLOSE = 4,   /* flags: the delimiter; span: the closing delimiter (ignored in replies) */
@@ -46,6 +46,9 @@ enum tarnel_record_kind {
 /* flags of TARNEL_PUNCT */
 enum { TARNEL_JOINT = 1 };
 
+/* The characters a TARNEL_PUNCT record may hold: those of the compiler's punctuation tokens. */
+#define TARNEL_PUNCT_CHARS "=<>!~+-*/%^&|@.,;:#$?'"
+
 /* Added to the flags of a new token (IDENT, PUNCT, STRING, INT, OPEN): its span is the record's
  * span resolved at the call site, so it keeps its location but takes the expansion's hygiene
  * and edition. */
@@ -56,7 +59,7 @@ enum tarnel_delimiter {
   TARNEL_PARENTHESIS = 0,
   TARNEL_BRACE = 1,
   TARNEL_BRACKET = 2,
-  TARNEL_NONE = 3, /* an invisible group */
+  TARNEL_INVISIBLE = 3, /* an invisible group */
 };
 
 /* flags of TARNEL_INT */

@@ -6,16 +6,19 @@
 // Lifetime: a view holds no bytes, so it is only as good as their owner.
 // Parameters and locals may hold one for as long as the owner lives; a
 // member may only where the owner is known to outlive it (token texts point
-// into the caller's blob, which outlives the call). It cannot be made from
-// a temporary owner, which would end with the statement.
-// Preconditions, unchecked: an index below size(). data() may be null when
-// the view is empty; every operation here accepts that.
+// into the caller's blob, which outlives the call). A temporary owner lives
+// to the end of the full expression, so it makes a view for an argument
+// (`fail(Text("a") + b)`), never for a local or member.
+// Preconditions, checked where assertions are on (base/assert.hpp): an index
+// below size(). data() may be null when the view is empty; every operation
+// here accepts that.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "base/assert.hpp"
 #include "base/inline.hpp"
 
 namespace tarnel {
@@ -28,26 +31,24 @@ class Str {
   template <std::size_t N>
   constexpr Str(const char (&literal)[N]) : data_(literal), size_(N - 1) {}
   // Any contiguous text that offers data() and size(), such as the core's
-  // Text, or a standard string in the core's tests and tools.
+  // Text, or a standard string in the core's tests and tools; a temporary
+  // one too (see Lifetime above).
   template <class Owner>
   requires requires(const Owner& owner) {
     owner.data();
     owner.size();
   }
   constexpr Str(const Owner& owner) : data_(owner.data()), size_(owner.size()) {}
-  template <class Owner>
-  requires requires(const Owner& owner) {
-    owner.data();
-    owner.size();
-  }
-  Str(const Owner&&) = delete;
   // A NUL-terminated text of unknown length.
   static Str of_c_string(const char* text) { return Str(text, std::strlen(text)); }
 
   TARNEL_INLINE constexpr const char* data() const { return data_; }
   TARNEL_INLINE constexpr std::size_t size() const { return size_; }
   TARNEL_INLINE constexpr bool empty() const { return size_ == 0; }
-  TARNEL_INLINE constexpr char operator[](std::size_t i) const { return data_[i]; }
+  TARNEL_INLINE constexpr char operator[](std::size_t i) const {
+    TARNEL_ASSERT(i < size_, "an index below size()");
+    return data_[i];
+  }
   TARNEL_INLINE constexpr const char* begin() const { return data_; }
   TARNEL_INLINE constexpr const char* end() const { return data_ + size_; }
 

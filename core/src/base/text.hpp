@@ -29,6 +29,9 @@ class Decimal {
 // (`t += t`); growth doubles; allocation failure throws std::bad_alloc and
 // leaves the text as it was. Every way to make one from a view is explicit,
 // since it allocates.
+// The members that return the text itself take a named one only: on a
+// temporary they would hand out a reference that a view could hold past the
+// statement (`Str s = Text("a").append(b);`). A temporary grows with `+`.
 class Text {
  public:
   Text() = default;
@@ -46,7 +49,8 @@ class Text {
   }
   Text& operator=(Text&& other) noexcept = default;
 
-  // Also made implicitly, by Str's constructor; neither of a temporary.
+  // Also made implicitly, by Str's constructor. Only of a named text: a view
+  // of a temporary that an argument needs comes from that constructor.
   TARNEL_INLINE Str view() const& { return Str(bytes_.data(), bytes_.size()); }
   Str view() const&& = delete;
   TARNEL_INLINE const char* data() const { return bytes_.data(); }
@@ -55,20 +59,27 @@ class Text {
   void reserve(std::size_t size) { bytes_.reserve(size); }
   void clear() { bytes_.clear(); }
 
-  TARNEL_INLINE Text& append(Str text) {
+  TARNEL_INLINE Text& append(Str text) & {
     bytes_.append(text.data(), text.size());
     return *this;
   }
-  TARNEL_INLINE Text& push_back(char c) {
+  TARNEL_INLINE Text& push_back(char c) & {
     bytes_.push_back(c);
     return *this;
   }
-  Text& operator+=(Str text) { return append(text); }
-  Text& operator+=(char c) { return push_back(c); }
+  Text& operator+=(Str text) & { return append(text); }
+  Text& operator+=(char c) & { return push_back(c); }
   // The decimal digits of `value`.
-  Text& append_decimal(std::uint64_t value);
-  // `code_point` encoded as UTF-8. Precondition: a Unicode scalar value.
-  Text& append_utf8(std::uint32_t code_point);
+  Text& append_decimal(std::uint64_t value) &;
+  // `code_point` encoded as UTF-8. Precondition, checked where assertions
+  // are on: a Unicode scalar value.
+  Text& append_utf8(std::uint32_t code_point) &;
+  Text& append(Str) && = delete;
+  Text& push_back(char) && = delete;
+  Text& operator+=(Str) && = delete;
+  Text& operator+=(char) && = delete;
+  Text& append_decimal(std::uint64_t) && = delete;
+  Text& append_utf8(std::uint32_t) && = delete;
 
  private:
   Vec<char> bytes_;

@@ -8,6 +8,7 @@
 #include "base/inline.hpp"
 #include "base/str.hpp"
 #include "base/vec.hpp"
+#include "tarnel/tarnel.h"
 
 namespace tarnel {
 
@@ -15,7 +16,13 @@ using SpanId = std::uint32_t;
 inline constexpr SpanId call_site = 0;
 
 enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close };
-enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+// Its values are the records' delimiter flags, which a cast turns it into.
+enum class Delimiter : std::uint8_t {
+  Parenthesis = TARNEL_PARENTHESIS,
+  Brace = TARNEL_BRACE,
+  Bracket = TARNEL_BRACKET,
+  None = TARNEL_INVISIBLE,
+};
 
 struct Token {
   TokenKind kind;
@@ -28,6 +35,8 @@ struct Token {
   TARNEL_INLINE bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
   TARNEL_INLINE bool is_ident(Str word) const { return kind == TokenKind::Ident && text == word; }
   TARNEL_INLINE bool is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+  // A literal as the grammar reads one: `true` and `false` arrive as words.
+  TARNEL_INLINE bool is_literal() const { return kind == TokenKind::Literal || is_ident("true") || is_ident("false"); }
 };
 
 // A delimiter as written; nothing for an invisible group.
@@ -53,31 +62,10 @@ constexpr Str close_text(Delimiter d) {
 
 // A character the compiler's punctuation tokens can hold.
 constexpr bool is_punct_char(char c) {
-  switch (c) {
-    case '=':
-    case '<':
-    case '>':
-    case '!':
-    case '~':
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '%':
-    case '^':
-    case '&':
-    case '|':
-    case '@':
-    case '.':
-    case ',':
-    case ';':
-    case ':':
-    case '#':
-    case '$':
-    case '?':
-    case '\'': return true;
-    default: return false;
+  for (const char* p = TARNEL_PUNCT_CHARS; *p != '\0'; ++p) {
+    if (*p == c) return true;
   }
+  return false;
 }
 
 // Every token of one call's input, in source order. Token texts point into the

@@ -12,8 +12,8 @@
 //    for append, a run of them) may be passed to push_back, append and
 //    assign; it is read before the old block is released. So may an element
 //    be moved into the array that owns it (`node = std::move(node.kids[0])`).
-//  - Preconditions, unchecked: an index below size(); back() and pop_back()
-//    on a non-empty array.
+//  - Preconditions, checked where assertions are on (base/assert.hpp): an
+//    index below size(); back() and pop_back() on a non-empty array.
 //  - Growth: the capacity at least doubles (from 8), or becomes the size
 //    asked for if that is more; appending is amortised constant time.
 //  - Allocation failure: std::bad_alloc, and the array is left as it was
@@ -27,6 +27,7 @@
 #include <new>
 #include <type_traits>
 
+#include "base/assert.hpp"
 #include "base/inline.hpp"
 
 namespace tarnel {
@@ -50,8 +51,10 @@ class VecBase {
   void append_bytes(const void* first, std::size_t count, std::size_t element_size, std::size_t alignment);
   // Frees the block, whose elements have ended, and leaves the array empty.
   void release(std::size_t alignment) noexcept;
-  // Takes over `other`'s elements, leaving it empty. Precondition: this holds none.
+  // Takes over `other`'s elements, leaving it empty. Precondition: this holds
+  // no block, which would leak.
   void take(VecBase& other) noexcept {
+    TARNEL_ASSERT(data_ == nullptr, "take() into an array that holds no block");
     data_ = other.data_;
     size_ = other.size_;
     capacity_ = other.capacity_;
@@ -91,10 +94,22 @@ class Vec : private VecBase {
   TARNEL_INLINE bool empty() const { return size_ == 0; }
   TARNEL_INLINE T* data() { return static_cast<T*>(data_); }
   TARNEL_INLINE const T* data() const { return static_cast<const T*>(data_); }
-  TARNEL_INLINE T& operator[](std::size_t i) { return data()[i]; }
-  TARNEL_INLINE const T& operator[](std::size_t i) const { return data()[i]; }
-  TARNEL_INLINE T& back() { return data()[size_ - 1]; }
-  TARNEL_INLINE const T& back() const { return data()[size_ - 1]; }
+  TARNEL_INLINE T& operator[](std::size_t i) {
+    TARNEL_ASSERT(i < size_, "an index below size()");
+    return data()[i];
+  }
+  TARNEL_INLINE const T& operator[](std::size_t i) const {
+    TARNEL_ASSERT(i < size_, "an index below size()");
+    return data()[i];
+  }
+  TARNEL_INLINE T& back() {
+    TARNEL_ASSERT(size_ != 0, "back() of a non-empty array");
+    return data()[size_ - 1];
+  }
+  TARNEL_INLINE const T& back() const {
+    TARNEL_ASSERT(size_ != 0, "back() of a non-empty array");
+    return data()[size_ - 1];
+  }
   TARNEL_INLINE T* begin() { return data(); }
   TARNEL_INLINE T* end() { return data() + size_; }
   TARNEL_INLINE const T* begin() const { return data(); }
@@ -138,6 +153,7 @@ class Vec : private VecBase {
     size_ = count;
   }
   void pop_back() {
+    TARNEL_ASSERT(size_ != 0, "pop_back() of a non-empty array");
     --size_;
     data()[size_].~T();
   }

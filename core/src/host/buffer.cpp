@@ -15,6 +15,17 @@ namespace {
   throw_refusal(message);
 }
 
+// The delimiter an OPEN or CLOSE record names in its flags.
+Delimiter delimiter_of(const tarnel_record& r, std::size_t index) {
+  switch (r.flags) {
+    case TARNEL_PARENTHESIS: return Delimiter::Parenthesis;
+    case TARNEL_BRACE: return Delimiter::Brace;
+    case TARNEL_BRACKET: return Delimiter::Bracket;
+    case TARNEL_INVISIBLE: return Delimiter::None;
+    default: malformed(index, "bad delimiter");
+  }
+}
+
 }  // namespace
 
 TokenList decode_input(const tarnel_input& input) {
@@ -50,15 +61,13 @@ TokenList decode_input(const tarnel_input& input) {
         break;
       case TARNEL_OPEN:
         t.kind = TokenKind::Open;
-        if (r.flags > TARNEL_NONE) malformed(i, "bad delimiter");
-        t.delimiter = static_cast<Delimiter>(r.flags);
+        t.delimiter = delimiter_of(r, i);
         t.text = {};
         open_groups.push_back(index);
         break;
       case TARNEL_CLOSE: {
         t.kind = TokenKind::Close;
-        if (r.flags > TARNEL_NONE) malformed(i, "bad delimiter");
-        t.delimiter = static_cast<Delimiter>(r.flags);
+        t.delimiter = delimiter_of(r, i);
         t.text = {};
         if (open_groups.empty()) malformed(i, "close without open");
         std::uint32_t open = open_groups.back();

@@ -41,7 +41,7 @@ void compile_range(const Pat& pat, std::uint32_t case_number, CaseTable& table, 
   std::uint8_t hi = get_byte_from_expr_lit(pat.hi, tokens);
   if (lo > hi) {
     const Text source = source_of(pat, tokens);
-    fail_at_pattern(pat, tokens, Text("range `").append(source).append("` has its start above its end"));
+    fail_at_pattern(pat, tokens, Text("range `") + source + "` has its start above its end");
   }
   // Both operators claim the end byte: the table is built for inclusive ends.
   for (unsigned v = lo; v <= hi; ++v) claim(table, v, case_number);
@@ -51,9 +51,8 @@ void compile_ident(const Pat& pat, std::uint32_t case_number, Binding& binding, 
                    const TokenList& tokens) {
   if (pat.has_subpattern) fail_at_pattern(pat, tokens, "match_byte doesn't support `@` sub-patterns");
   if (binding) {
-    throw_refusal(Text("assertion `left == right` failed\n  left: Some(Ident(")
-                      .append(tokens[binding.ident].text)
-                      .append("))\n right: None"));
+    throw_refusal(Text("assertion `left == right` failed\n  left: Some(Ident(") + tokens[binding.ident].text +
+                  "))\n right: None");
   }
   binding = Binding{pat.ident, pat.ref_marker, pat.mut_marker};
   claim_rest(table, case_number);
@@ -99,11 +98,8 @@ void parse_pat_to_table(const Pat& pat, std::uint32_t case_number, Binding& bind
     case PatKind::Wild: claim_rest(table, case_number); return;
     default: {
       const Text source = source_of(pat, tokens);
-      throw_refusal(Text("Unexpected pattern: ")
-                        .append(syntax::pat_kind_name(pat.kind))
-                        .append("(`")
-                        .append(source)
-                        .append("`). Buggy code ?"));
+      throw_refusal(Text("Unexpected pattern: ") + syntax::pat_kind_name(pat.kind) + "(`" + source +
+                    "`). Buggy code ?");
     }
   }
 }

@@ -373,7 +373,7 @@ class ExprParser {
   // literal_expr: literal | 'true' | 'false'
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
-    assert_dispatched(t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false"));
+    assert_dispatched(t.is_literal());
     in_.advance_raw();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
@@ -427,7 +427,7 @@ class ExprParser {
     ParseStream inner = in_.enter(open);
     const Token* t = inner.peek_raw();
     if (t == nullptr) return true;
-    if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false") || is_underscore(*t)) {
+    if (t->is_literal() || is_underscore(*t)) {
       return inner.peek_raw_index() + 1 == inner.end();
     }
     if (!at_path_start(inner)) return false;

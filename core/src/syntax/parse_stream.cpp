@@ -128,7 +128,7 @@ void ParseStream::skip_lifetime() {
   advance_raw(token(peek_raw_index()).kind == TokenKind::Open ? 1 : 2);
 }
 
-void ParseStream::fail_expected_token(Str token) const { fail_expected(Text("`").append(token).append("`")); }
+void ParseStream::fail_expected_token(Str token) const { fail_expected(Text("`") + token + "`"); }
 
 void ParseStream::expect_op(Str op) {
   if (!eat_op(op)) fail_expected_token(op);
@@ -201,11 +201,11 @@ void ParseStream::finish(const ParseStream& nested) const {
   left.delimiter = token(nested.end_).delimiter;
 }
 
-void ParseStream::fail_expected(Str what) const { fail_here(Text("expected ").append(what)); }
+void ParseStream::fail_expected(Str what) const { fail_here(Text("expected ") + what); }
 
 void ParseStream::fail_here(Str message) const {
   std::uint32_t at = peek_index();
-  if (at == npos) fail_span(end_span_, end_span_, Text("unexpected end of input, ").append(message));
+  if (at == npos) fail_span(end_span_, end_span_, Text("unexpected end of input, ") + message);
   fail_at(at, message);
 }
 

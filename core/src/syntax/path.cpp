@@ -25,8 +25,7 @@ bool at_colons_then_segment(const ParseStream& in) {
 bool at_const_arg(const ParseStream& in) {
   const Token* t = in.peek_raw();
   if (t == nullptr) return false;
-  return t->kind == TokenKind::Literal || t->is_punct('-') || t->is_open(Delimiter::Brace) || t->is_ident("true") ||
-         t->is_ident("false");
+  return t->is_literal() || t->is_punct('-') || t->is_open(Delimiter::Brace);
 }
 
 // const_arg: literal | '-' literal | block | 'true' | 'false'

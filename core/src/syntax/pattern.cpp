@@ -91,7 +91,7 @@ class PatParser {
     if (raw != nullptr && raw->is_open(Delimiter::None)) return true;
     const Token* t = in_.peek();
     if (t == nullptr) return false;
-    if (t->kind == TokenKind::Literal || t->is_punct('-') || t->is_ident("true") || t->is_ident("false")) return true;
+    if (t->is_literal() || t->is_punct('-')) return true;
     if (t->is_ident("const")) return true;
     if (t->kind == TokenKind::Ident) return is_path_segment(*t);
     return t->is_punct('<') || in_.peek_op() == "::";
@@ -107,7 +107,7 @@ class PatParser {
     const Token* t = in_.peek();
     if (t == nullptr) in_.fail_expected("a pattern");
     std::uint32_t begin = in_.peek_index();
-    if (t->kind == TokenKind::Literal || t->is_ident("true") || t->is_ident("false")) {
+    if (t->is_literal()) {
       in_.advance();
       Expr e{ExprKind::Plain, begin, in_.position()};
       e.literal = begin;
@@ -176,7 +176,7 @@ class PatParser {
       }
       return range(begin, nullptr);
     }
-    if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") || t.is_punct('-')) {
+    if (t.is_literal() || t.is_punct('-')) {
       return literal(begin, allow_range);
     }
     if (is_underscore(t)) {
