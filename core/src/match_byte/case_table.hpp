@@ -21,7 +21,7 @@ struct CaseTable {
 };
 
 // The arm that binds the byte: its identifier token, and the `ref` and `mut`
-// markers the binding's `let` keeps; npos for none.
+// markers that the dispatch binds it with; npos for none.
 struct Binding {
   std::uint32_t ident = syntax::npos;
   std::uint32_t ref_marker = syntax::npos;
