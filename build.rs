@@ -2,13 +2,13 @@
 //! compiler and archiver and follows the variables users know (`CXX`,
 //! `CXXFLAGS`, `AR`, `CXXSTDLIB`, in their target and `HOST_` forms), without
 //! optimisation whatever the compiler. The core's sources sit in the units of
-//! core/units: where cargo allows more than one job, its parts are compiled
-//! at once, each with the command `cc` gives, never more processes than jobs,
-//! and `cc` archives them; with one job, `cc` compiles the unit that includes
-//! them all, in one process. Where one of the variables is set, or the
-//! compiler took the headers of another C++ library than the runtime that
-//! `cc` links, a probe then proves that the archive and the C++ runtime make
-//! a library the compiler can load.
+//! core/units: where cargo allows a job for each of its parts, they are
+//! compiled at once, each with the command `cc` gives, and `cc` archives
+//! them; with fewer jobs, `cc` compiles the unit that includes them all, in
+//! one process. Where one of the variables is set, or the compiler took the
+//! headers of another C++ library than the runtime that `cc` links, a probe
+//! then proves that the archive and the C++ runtime make a library the
+//! compiler can load.
 //!
 //! Every clean build above this crate compiles this script, so it and its
 //! parts keep to plain loops and matches: derives, closures passed to
@@ -33,9 +33,9 @@ const ARCHIVE: &str = "tarnel_core";
 /// compiler and in every profile; `cc` passes it on as `-O0`, and as nothing
 /// to cl.exe and clang-cl, whose default is `/Od`. Every clean build pays
 /// the compile, while a call costs microseconds beside the compiler's own
-/// work on it: GCC's `-Og` adds a third to the compile to save about 30 µs
-/// per 40-arm call, which takes some 4,000 calls in one build to pay off,
-/// and clang's `-O1` (what it makes of `-Og`) compiles six times as long.
+/// work on it: GCC's `-Og` adds two fifths to the compile to save 30 µs per
+/// 40-arm call, which some 5,000 such calls in one build would pay back,
+/// and clang's `-O1` (what it makes of `-Og`) compiles seven times as long.
 /// One level for all also holds where `cc` cannot tell the family by the
 /// compiler's name, as for a `c++` that is clang.
 const OPT_LEVEL: &str = "0";
@@ -89,16 +89,14 @@ fn main() {
     };
     // The compiler as `cc` runs it, with every flag.
     let (units, jobs, compiler) = (core.join("units"), parts::jobs(), build.get_compiler());
-    if jobs < 2 {
+    if jobs < setup::PARTS.len() {
         build.file(units.join(setup::WHOLE));
     } else {
-        match parts::compile(&compiler, &units, &setup::PARTS, &out_dir, jobs) {
-            Ok(objects) => {
-                for object in objects {
-                    build.object(object);
-                }
-            }
-            Err(error) => fail(&why_not_built(&error, &compiler, &command, flags_set, &out_dir)),
+        if let Err(error) = parts::compile(&compiler, &units, &setup::PARTS, &out_dir) {
+            fail(&why_not_built(&error, &compiler, &command, flags_set, &out_dir));
+        }
+        for part in &setup::PARTS {
+            build.object(parts::object(&out_dir, part));
         }
     }
     if let Err(error) = build.try_compile(ARCHIVE) {

@@ -1,14 +1,13 @@
 //! Compiles the core's parts at once, each with the command that `cc` would
-//! run for it (its compiler, flags and variables), at most as many compiler
-//! processes at a time as cargo allows jobs. Each part's messages and its
-//! exit are printed as `cc` prints them, and a failure is worded as `cc`
-//! words it, so that the build script tells the cause as for its own.
+//! run for it: its compiler, flags and variables. Each part's messages and
+//! exit are printed as `cc` prints its own, and a failure is worded as `cc`
+//! words it, so that the build script tells its cause the same way.
 
 use std::env;
 use std::ffi::OsString;
-use std::io::{BufRead, BufReader, ErrorKind, Write};
+use std::io::{Error, ErrorKind, Write};
 use std::path::{Path, PathBuf};
-use std::process::{Child, Stdio};
+use std::process::{Command, Stdio};
 
 /// How many jobs cargo allows the build at once (`NUM_JOBS`); 1 if unset.
 pub fn jobs() -> usize {
@@ -18,97 +17,68 @@ pub fn jobs() -> usize {
     }
 }
 
-/// Compiles each of `parts`, in `units`, into an object in `out_dir`, at
-/// most `jobs` at once, with `compiler`; the objects, or the first failure.
-pub fn compile(
-    compiler: &cc::Tool,
-    units: &Path,
-    parts: &[&str],
-    out_dir: &Path,
-    jobs: usize,
-) -> Result<Vec<PathBuf>, String> {
-    let name = match compiler.path().file_name() {
-        Some(name) => name.to_string_lossy().into_owned(),
-        None => compiler.path().display().to_string(),
-    };
-    let (mut objects, mut failure) = (Vec::new(), None);
-    let mut running: Vec<(Child, String)> = Vec::new();
-    for part in parts {
-        // Oldest first: the parts take about as long as each other.
-        if running.len() == jobs {
-            let (child, shown) = running.remove(0);
-            note(finish(child, &shown, &name), &mut failure);
-        }
-        if failure.is_some() {
-            break;
-        }
-        let object = out_dir.join(part).with_extension("o");
-        let mut command = compiler.to_command();
-        if compiler.is_like_msvc() {
-            let mut output = OsString::from("-Fo");
-            output.push(&object);
-            command.arg(output);
-        } else {
-            command.arg("-o").arg(&object);
-        }
-        command.arg("-c").arg(units.join(part));
-        let shown = format!("{command:?}");
-        println!("running: {shown}");
-        match command.stderr(Stdio::piped()).spawn() {
-            Ok(child) => {
-                running.push((child, shown));
-                objects.push(object);
-            }
-            Err(error) if error.kind() == ErrorKind::NotFound => {
-                failure = Some(format!("ToolNotFound: Failed to find tool. Is `{name}` installed?"));
-            }
-            Err(error) => {
-                failure = Some(format!("ToolExecError: Command {shown} with args {name:?} failed to start: {error:?}"));
-            }
-        }
-    }
-    for (child, shown) in running {
-        note(finish(child, &shown, &name), &mut failure);
-    }
-    match failure {
-        Some(failure) => Err(failure),
-        None => Ok(objects),
-    }
+/// The object that `compile` makes of `part`.
+pub fn object(out_dir: &Path, part: &str) -> PathBuf {
+    out_dir.join(part).with_extension("o")
 }
 
-/// Keeps the first failure: the one whose messages come first.
-fn note(result: Result<(), String>, failure: &mut Option<String>) {
-    if let (Err(error), true) = (result, failure.is_none()) {
-        *failure = Some(error);
+/// Compiles each of `parts`, in `units`, into its object in `out_dir`, all
+/// at once, with `compiler`: a part is started, then the rest, and it is
+/// waited for once they have ended. The error is the first part's failure.
+pub fn compile(compiler: &cc::Tool, units: &Path, parts: &[&str], out_dir: &Path) -> Result<(), String> {
+    let (part, rest) = match parts {
+        [part, rest @ ..] => (part, rest),
+        [] => return Ok(()),
+    };
+    let mut command = compiler.to_command();
+    if compiler.is_like_msvc() {
+        let mut output = OsString::from("-Fo");
+        output.push(object(out_dir, part));
+        command.arg(output);
+    } else {
+        command.arg("-o").arg(object(out_dir, part));
     }
+    command.arg("-c").arg(units.join(part));
+    println!("running: {command:?}");
+    let child = match command.stderr(Stdio::piped()).spawn() {
+        Ok(child) => child,
+        Err(error) => return Err(failure(kind(&error), &command, &error.to_string())),
+    };
+    let rest = compile(compiler, units, rest, out_dir);
+    let output = match child.wait_with_output() {
+        Ok(output) => output,
+        Err(error) => return Err(failure(kind(&error), &command, &error.to_string())),
+    };
+    // Each line of its messages a warning, which cargo shows.
+    let (mut stdout, messages, mut start) = (std::io::stdout(), &output.stderr, 0);
+    while start < messages.len() {
+        let mut end = start;
+        while end < messages.len() && messages[end] != b'\n' {
+            end += 1;
+        }
+        let _ = stdout.write_all(b"cargo:warning=");
+        let _ = stdout.write_all(&messages[start..end]);
+        let _ = stdout.write_all(b"\n");
+        start = end + 1;
+    }
+    println!("{}", output.status);
+    if !output.status.success() {
+        let status = format!("did not execute successfully (status code {}).", output.status);
+        return Err(failure("ToolExecError", &command, &status));
+    }
+    rest
 }
 
-/// Waits for one part's compiler, passing its messages on to cargo as
-/// warnings, each line whole.
-fn finish(mut child: Child, shown: &str, name: &str) -> Result<(), String> {
-    if let Some(messages) = child.stderr.take() {
-        let mut out = std::io::stdout().lock();
-        let mut lines = BufReader::new(messages).split(b'\n');
-        while let Some(Ok(line)) = lines.next() {
-            let mut warning = b"cargo:warning=".to_vec();
-            warning.extend_from_slice(&line);
-            warning.push(b'\n');
-            let _ = out.write_all(&warning);
-        }
+/// What went wrong with `command`, as `cc` words a compiler's failure: the
+/// build script tells a compiler that cannot be found by `ToolNotFound`.
+fn failure(kind: &str, command: &Command, what: &str) -> String {
+    let name = Path::new(command.get_program()).file_name().unwrap_or_default().to_string_lossy();
+    format!("{kind}: Command {command:?} with args {name:?} {what}")
+}
+
+fn kind(error: &Error) -> &'static str {
+    match error.kind() {
+        ErrorKind::NotFound => "ToolNotFound",
+        _ => "ToolExecError",
     }
-    let status = match child.wait() {
-        Ok(status) => status,
-        Err(_) => {
-            return Err(format!(
-                "ToolExecError: Failed to wait on spawned child process, command {shown} with args {name:?}."
-            ));
-        }
-    };
-    println!("{status}");
-    if status.success() {
-        return Ok(());
-    }
-    Err(format!(
-        "ToolExecError: Command {shown} with args {name:?} did not execute successfully (status code {status})."
-    ))
 }

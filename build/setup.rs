@@ -72,9 +72,9 @@ pub fn first_set(var: &str, target: &str, host: &str) -> Option<(String, String)
 }
 
 /// The core's parts, in core/units, each including its sources: compiled
-/// at once where cargo allows more than one job. `WHOLE` includes them all,
-/// for a build of one job. One part includes the headers' mark, a string
-/// that names the C++ library whose headers it took.
+/// at once where cargo allows a job for each. `WHOLE` includes them all, for
+/// a build of fewer jobs. One part includes the headers' mark, a string that
+/// names the C++ library whose headers it took.
 pub const PARTS: [&str; 2] = ["part1.cpp", "part2.cpp"];
 pub const WHOLE: &str = "whole.cpp";
 
