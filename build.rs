@@ -69,8 +69,7 @@ fn main() {
     // it costs compile time), no warnings (the core's own suites refuse them).
     build.cpp(true).debug(false).warnings(false).extra_warnings(false).opt_level_str(OPT_LEVEL);
     build.include(core.join("include")).include(core.join("src"));
-    let compiler = build.get_compiler();
-    let family = if compiler.is_like_msvc() { Family::Msvc } else { Family::Gnu };
+    let family = if build.get_compiler().is_like_msvc() { Family::Msvc } else { Family::Gnu };
     for flag in setup::own_flags(&family) {
         build.flag(flag);
     }
@@ -79,6 +78,8 @@ fn main() {
         None => (None, setup::cpp_runtime(&target, None)),
     };
     build.cpp_link_stdlib(runtime.as_deref());
+    // The compiler as `cc` runs it, with every flag.
+    let compiler = build.get_compiler();
     let mut command = compiler.path().display().to_string();
     let flags_set = match flags_variable {
         Some((_, flags)) if !flags.trim().is_empty() => {
@@ -87,9 +88,8 @@ fn main() {
         }
         _ => false,
     };
-    // The compiler as `cc` runs it, with every flag.
-    let (units, jobs, compiler) = (core.join("units"), parts::jobs(), build.get_compiler());
-    if jobs < setup::PARTS.len() {
+    let units = core.join("units");
+    if parts::jobs() < setup::PARTS.len() {
         build.file(units.join(setup::WHOLE));
     } else {
         if let Err(error) = parts::compile(&compiler, &units, &setup::PARTS, &out_dir) {
