@@ -130,7 +130,7 @@ fn unit_problems(sources: &[String], parts: &[(&str, Vec<String>)]) -> Vec<Strin
             };
             problems.push(format!(
                 "core/src/{source} is in no unit: add `#include \"{source}\"` to core/units/{best}, {why} (keep the \
-                 parts about equal in compile time)"
+                 parts about equal in compile time: scripts/bench-core-levels --only parts)"
             ));
         }
     }
@@ -176,9 +176,10 @@ fn every_source_is_in_exactly_one_unit() {
     let expected = [
         "core/src/syntax/b.cpp is in 2 units (one.cpp, two.cpp): keep it in one",
         "core/src/syntax/new.cpp is in no unit: add `#include \"syntax/new.cpp\"` to core/units/two.cpp, the part that \
-         holds most of core/src/syntax/ (keep the parts about equal in compile time)",
+         holds most of core/src/syntax/ (keep the parts about equal in compile time: scripts/bench-core-levels --only \
+         parts)",
         "core/src/top.cpp is in no unit: add `#include \"top.cpp\"` to core/units/one.cpp, the part with the fewest \
-         sources (keep the parts about equal in compile time)",
+         sources (keep the parts about equal in compile time: scripts/bench-core-levels --only parts)",
         "core/units/two.cpp includes syntax/gone.cpp, which is no source under core/src",
         "the headers' mark (headers_mark.inc) is in 2 parts (one.cpp, two.cpp), not one",
     ];
