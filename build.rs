@@ -1,16 +1,22 @@
-//! Builds the C++ core (everything under core/src, as one unit) with the
-//! ecosystem's `cc`, which finds the platform's compiler and archiver and
-//! follows the variables users know (`CXX`, `CXXFLAGS`, `AR`, `CXXSTDLIB`,
-//! in their target and `HOST_` forms). Where one of them is set, or the
-//! compiler took the headers of another C++ library than the runtime that
-//! `cc` links, a probe then proves that the archive and the C++ runtime make
-//! a library the compiler can load.
+//! Builds the C++ core with the ecosystem's `cc`, which finds the platform's
+//! compiler and archiver and follows the variables users know (`CXX`,
+//! `CXXFLAGS`, `AR`, `CXXSTDLIB`, in their target and `HOST_` forms), without
+//! optimisation whatever the compiler. The core's sources sit in the units of
+//! core/units: where cargo allows a job for each of its parts, they are
+//! compiled at once, each with the command `cc` gives, and `cc` archives
+//! them; with fewer jobs, `cc` compiles the unit that includes them all, in
+//! one process. Where one of the variables is set, or the compiler took the
+//! headers of another C++ library than the runtime that `cc` links, a probe
+//! then proves that the archive and the C++ runtime make a library the
+//! compiler can load.
 //!
 //! Every clean build above this crate compiles this script, so it and its
 //! parts keep to plain loops and matches: derives, closures passed to
 //! iterator adapters, the standard sort and a second type for the same std
 //! call each cost its compile more than their work here.
 
+#[path = "build/parts.rs"]
+mod parts;
 #[path = "build/runtime_probe.rs"]
 mod runtime_probe;
 #[path = "build/setup.rs"]
@@ -23,6 +29,16 @@ use std::path::{Path, PathBuf};
 use setup::Family;
 
 const ARCHIVE: &str = "tarnel_core";
+/// The core's optimisation level, as `cc` takes it: none, with every
+/// compiler and in every profile; `cc` passes it on as `-O0`, and as nothing
+/// to cl.exe and clang-cl, whose default is `/Od`. Every clean build pays
+/// the compile, while a call costs microseconds beside the compiler's own
+/// work on it: GCC's `-Og` adds two fifths to the compile to save 30 µs per
+/// 40-arm call, which some 5,000 such calls in one build would pay back,
+/// and clang's `-O1` (what it makes of `-Og`) compiles seven times as long.
+/// One level for all also holds where `cc` cannot tell the family by the
+/// compiler's name, as for a `c++` that is clang.
+const OPT_LEVEL: &str = "0";
 const NEEDED: &str =
     "the core needs a C++20 compiler; on Windows, Visual Studio 2019 16.11 or later, or its Build Tools, with C++";
 
@@ -33,7 +49,8 @@ fn main() {
     // Cargo watches a folder by everything in it, so a new or deleted file counts too.
     println!(
         "cargo:rerun-if-changed=build.rs\ncargo:rerun-if-changed=build\ncargo:rerun-if-changed=core/include\n\
-         cargo:rerun-if-changed=core/src\ncargo:rerun-if-env-changed=CRATE_CC_NO_DEFAULTS"
+         cargo:rerun-if-changed=core/src\ncargo:rerun-if-changed=core/units\n\
+         cargo:rerun-if-env-changed=CRATE_CC_NO_DEFAULTS"
     );
     // What can make objects that do not link with the runtime: another
     // compiler, archiver or runtime, flags, or none of `cc`'s own flags.
@@ -47,31 +64,12 @@ fn main() {
         || runtime_variable.is_some()
         || env::var_os("CRATE_CC_NO_DEFAULTS").is_some();
 
-    let (src, unit) = (core.join("src"), out_dir.join(format!("{ARCHIVE}.cpp")));
-    let mut sources = Vec::new();
-    if let Err(message) = setup::find_sources(&src, "", &mut sources) {
-        fail(&message);
-    }
-    if sources.is_empty() {
-        fail(&format!("no C++ sources found under {}", src.display()));
-    }
-    if let Err(error) = fs::write(&unit, setup::unit_text(&sources).as_bytes()) {
-        fail(&format!("cannot write {}: {error}", unit.display()));
-    }
     let mut build = cc::Build::new();
     // No debug information (nobody debugs the core through a user's build, and
     // it costs compile time), no warnings (the core's own suites refuse them).
-    build.cpp(true).debug(false).warnings(false).extra_warnings(false).file(&unit);
-    build.include(core.join("include")).include(src);
-    let compiler = build.get_compiler();
-    let family = if compiler.is_like_msvc() {
-        Family::Msvc
-    } else if compiler.is_like_clang() {
-        Family::Clang
-    } else {
-        Family::Gnu
-    };
-    build.opt_level_str(setup::opt_level(&family));
+    build.cpp(true).debug(false).warnings(false).extra_warnings(false).opt_level_str(OPT_LEVEL);
+    build.include(core.join("include")).include(core.join("src"));
+    let family = if build.get_compiler().is_like_msvc() { Family::Msvc } else { Family::Gnu };
     for flag in setup::own_flags(&family) {
         build.flag(flag);
     }
@@ -80,6 +78,8 @@ fn main() {
         None => (None, setup::cpp_runtime(&target, None)),
     };
     build.cpp_link_stdlib(runtime.as_deref());
+    // The compiler as `cc` runs it, with every flag.
+    let compiler = build.get_compiler();
     let mut command = compiler.path().display().to_string();
     let flags_set = match flags_variable {
         Some((_, flags)) if !flags.trim().is_empty() => {
@@ -88,8 +88,19 @@ fn main() {
         }
         _ => false,
     };
+    let units = core.join("units");
+    if parts::jobs() < setup::PARTS.len() {
+        build.file(units.join(setup::WHOLE));
+    } else {
+        if let Err(error) = parts::compile(&compiler, &units, &setup::PARTS, &out_dir) {
+            fail(&why_not_built(&error, &compiler, &command, flags_set, &out_dir));
+        }
+        for part in &setup::PARTS {
+            build.object(parts::object(&out_dir, part));
+        }
+    }
     if let Err(error) = build.try_compile(ARCHIVE) {
-        fail(&why_not_built(&error.to_string(), &build.get_compiler(), &command, flags_set, &out_dir));
+        fail(&why_not_built(&error.to_string(), &compiler, &command, flags_set, &out_dir));
     }
     // cl.exe writes the C runtime that /MD or /MT selects, the one Rust links,
     // into every object, and MSVC's C++ runtime follows it. Elsewhere, with

@@ -1,17 +1,18 @@
 //! The parts of the build script that are ours rather than `cc`'s: the
 //! flags it adds per compiler family, the C++ runtime it chooses, the
-//! variables it reads, the unit that includes every source and tells the
-//! C++ library of its headers, and the runtime probe's verdicts and
-//! messages, the last two with real compiles and links. Whole builds that
-//! the build script refuses, or builds without the probe, are run by
-//! scripts/test-toolchains.
+//! variables it reads, the units that hold every source once and the mark
+//! that tells the C++ library of their headers, and the runtime probe's
+//! verdicts and messages, the last two with real compiles and links. Whole
+//! builds, in parts and as one unit, those that the build script refuses
+//! and those without the probe are run by scripts/test-toolchains.
 
 #[path = "../build/runtime_probe.rs"]
 mod runtime_probe;
 #[path = "../build/setup.rs"]
 mod setup;
 
-use std::path::Path;
+use std::cmp::Reverse;
+use std::path::{Path, PathBuf};
 use std::process::Command;
 
 use runtime_probe::{message, verdict_of_link, Setup, Verdict};
@@ -24,14 +25,10 @@ fn flags_per_compiler_family() {
     // machine code whatever -flto CXXFLAGS holds (each driver takes the last
     // of -flto and -fno-lto). cl.exe and clang-cl: the standard, standard
     // C++ exceptions (/EHsc) and UTF-8 sources (/utf-8), from Microsoft's
-    // documentation; `cc` adds /MD or /MT itself.
-    let gnu = ["-std=c++20", "-fvisibility=hidden", "-fno-lto"];
-    assert_eq!(setup::own_flags(&Family::Gnu), gnu);
-    assert_eq!(setup::own_flags(&Family::Clang), gnu);
+    // documentation; `cc` adds /MD or /MT itself. The level, the same for
+    // all, is seen in the commands that scripts/test-toolchains reads.
+    assert_eq!(setup::own_flags(&Family::Gnu), ["-std=c++20", "-fvisibility=hidden", "-fno-lto"]);
     assert_eq!(setup::own_flags(&Family::Msvc), ["/std:c++20", "/EHsc", "/utf-8"]);
-    // `cc` passes them on as -Og for GCC, -O0 for clang and /O2 for cl.exe.
-    let levels = [Family::Gnu, Family::Clang, Family::Msvc].map(|family| setup::opt_level(&family));
-    assert_eq!(levels, ["g", "0", "2"]);
 }
 
 #[test]
@@ -80,33 +77,123 @@ fn variable_read_by_its_first_set_form() {
     assert_eq!(found, Some(("TARNEL_TEST_SET_x86_64_unknown_linux_gnu".to_owned(), String::new())));
 }
 
-#[test]
-fn unit_includes_every_source_under_the_folder_by_its_path_in_order() {
-    let dir = std::env::temp_dir().join(format!("tarnel_sources_test_{}", std::process::id()));
-    for file in ["syntax/expr.cpp", "host/entry.cpp", "b.cpp", "a.hpp", "notes.txt", "syntax/deep/x.cpp"] {
-        let path = dir.join(file);
-        std::fs::create_dir_all(path.parent().unwrap()).unwrap();
-        std::fs::write(path, "").unwrap();
+const MARK: &str = "headers_mark.inc";
+
+fn units() -> PathBuf {
+    Path::new(env!("CARGO_MANIFEST_DIR")).join("core/units")
+}
+
+/// What `unit` includes by a quoted path.
+fn included(unit: &Path) -> Vec<String> {
+    let text = std::fs::read_to_string(unit).unwrap_or_else(|error| panic!("{}: {error}", unit.display()));
+    text.lines().filter_map(|line| line.strip_prefix("#include \"")?.strip_suffix('"')).map(str::to_owned).collect()
+}
+
+/// Every C++ source under `dir`, by its path there after `prefix`.
+fn sources_under(dir: &Path, prefix: &str, found: &mut Vec<String>) {
+    for entry in std::fs::read_dir(dir).unwrap() {
+        let path = entry.unwrap().path();
+        let name = format!("{prefix}{}", path.file_name().unwrap().to_str().unwrap());
+        if path.is_dir() {
+            sources_under(&path, &format!("{name}/"), found);
+        } else if name.ends_with(".cpp") {
+            found.push(name);
+        }
     }
-    let mut sources = Vec::new();
-    setup::find_sources(&dir, "", &mut sources).unwrap();
-    assert_eq!(sources, ["b.cpp", "host/entry.cpp", "syntax/deep/x.cpp", "syntax/expr.cpp"]);
-    let text = setup::unit_text(&sources);
-    let includes: Vec<&str> = text.lines().filter(|line| line.starts_with("#include \"")).collect();
-    let expected = sources.iter().map(|source| format!("#include \"{source}\"")).collect::<Vec<_>>();
-    assert_eq!(includes, expected);
-    std::fs::remove_dir_all(&dir).unwrap();
-    assert!(setup::find_sources(&dir, "", &mut sources).unwrap_err().contains("cannot read"));
+}
+
+fn folder_of(path: &str) -> &str {
+    path.rsplit_once('/').map_or("", |(folder, _)| folder)
+}
+
+/// What is wrong with how `parts` (each a name and what it includes) hold
+/// `sources`: each message names the source and what to do.
+fn unit_problems(sources: &[String], parts: &[(&str, Vec<String>)]) -> Vec<String> {
+    let mut problems = Vec::new();
+    for source in sources {
+        let holders: Vec<&str> =
+            parts.iter().filter(|(_, held)| held.contains(source)).map(|(part, _)| *part).collect();
+        if holders.len() > 1 {
+            problems.push(format!(
+                "core/src/{source} is in {} units ({}): keep it in one",
+                holders.len(),
+                holders.join(", ")
+            ));
+        } else if holders.is_empty() {
+            let folder = folder_of(source);
+            let of_folder =
+                |held: &Vec<String>| held.iter().filter(|path| *path != MARK && folder_of(path) == folder).count();
+            let (best, held) = parts.iter().max_by_key(|(_, held)| (of_folder(held), Reverse(held.len()))).unwrap();
+            let why = match of_folder(held) {
+                0 => "the part with the fewest sources".to_owned(),
+                _ => format!("the part that holds most of core/src/{folder}/"),
+            };
+            problems.push(format!(
+                "core/src/{source} is in no unit: add `#include \"{source}\"` to core/units/{best}, {why} (keep the \
+                 parts about equal in compile time: scripts/bench-core-levels --only parts)"
+            ));
+        }
+    }
+    for (part, held) in parts {
+        for path in held {
+            if path != MARK && !sources.contains(path) {
+                problems.push(format!("core/units/{part} includes {path}, which is no source under core/src"));
+            }
+        }
+    }
+    let marked: Vec<&str> =
+        parts.iter().filter(|(_, held)| held.iter().any(|path| path == MARK)).map(|(part, _)| *part).collect();
+    if marked.len() != 1 {
+        problems.push(format!(
+            "the headers' mark ({MARK}) is in {} parts ({}), not one",
+            marked.len(),
+            marked.join(", ")
+        ));
+    }
+    problems
 }
 
 #[test]
-fn unit_tells_the_cpp_library_of_its_headers() {
-    // The unit's own definitions (no sources), compiled with each compiler
-    // and C++ library this machine has, are read back for each runtime.
+fn every_source_is_in_exactly_one_unit() {
+    // The whole core as one unit is the parts, in order.
+    assert_eq!(included(&units().join(setup::WHOLE)), setup::PARTS);
+    let parts = setup::PARTS.map(|part| (part, included(&units().join(part))));
+    let mut sources = Vec::new();
+    sources_under(&Path::new(env!("CARGO_MANIFEST_DIR")).join("core/src"), "", &mut sources);
+    sources.sort();
+    assert!(sources.len() > 20, "{sources:?}");
+    let problems = unit_problems(&sources, &parts);
+    assert!(problems.is_empty(), "{}", problems.join("\n"));
+
+    // What each fault is told as.
+    let owned = |paths: &[&str]| paths.iter().map(|path| path.to_string()).collect::<Vec<_>>();
+    let sources = owned(&["base/a.cpp", "syntax/b.cpp", "syntax/c.cpp", "syntax/new.cpp", "top.cpp"]);
+    let parts = [
+        ("one.cpp", owned(&["base/a.cpp", "syntax/b.cpp", MARK])),
+        ("two.cpp", owned(&["syntax/b.cpp", "syntax/c.cpp", "syntax/gone.cpp", MARK])),
+    ];
+    let problems = unit_problems(&sources, &parts);
+    let expected = [
+        "core/src/syntax/b.cpp is in 2 units (one.cpp, two.cpp): keep it in one",
+        "core/src/syntax/new.cpp is in no unit: add `#include \"syntax/new.cpp\"` to core/units/two.cpp, the part that \
+         holds most of core/src/syntax/ (keep the parts about equal in compile time: scripts/bench-core-levels --only \
+         parts)",
+        "core/src/top.cpp is in no unit: add `#include \"top.cpp\"` to core/units/one.cpp, the part with the fewest \
+         sources (keep the parts about equal in compile time: scripts/bench-core-levels --only parts)",
+        "core/units/two.cpp includes syntax/gone.cpp, which is no source under core/src",
+        "the headers' mark (headers_mark.inc) is in 2 parts (one.cpp, two.cpp), not one",
+    ];
+    assert_eq!(problems, expected);
+}
+
+#[test]
+fn mark_tells_the_cpp_library_of_the_headers() {
+    // The mark alone, compiled with each compiler and C++ library this
+    // machine has, is read back for each runtime.
     let dir = std::env::temp_dir().join(format!("tarnel_headers_test_{}", std::process::id()));
     std::fs::create_dir_all(&dir).unwrap();
     let source = dir.join("unit.cpp");
-    std::fs::write(&source, setup::unit_text(&[])).unwrap();
+    std::fs::write(&source, format!("#include \"{}\"\n", units().join(MARK).display())).unwrap();
     let compile = |name: &str, compiler: &str, flags: &[&str]| {
         let object = dir.join(format!("{name}.o"));
         let mut command = Command::new(compiler);

@@ -1,0 +1,16 @@
+// The core's first part, compiled at the same time as the second, which takes
+// about as long: the shared vocabulary and the Rust reader, less the patterns.
+#include "base/error.cpp"
+#include "base/text.cpp"
+#include "base/utf8.cpp"
+#include "base/vec.cpp"
+#include "syntax/arm.cpp"
+#include "syntax/attribute.cpp"
+#include "syntax/expr.cpp"
+#include "syntax/keywords.cpp"
+#include "syntax/literal.cpp"
+#include "syntax/parse_stream.cpp"
+#include "syntax/path.cpp"
+#include "syntax/punct.cpp"
+#include "syntax/render.cpp"
+#include "syntax/type.cpp"

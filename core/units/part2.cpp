@@ -1,0 +1,17 @@
+// The core's second part: the patterns, the macros and their entry point,
+// and the mark that names the C++ library of the headers it took.
+#include "frame/compile_error.cpp"
+#include "frame/frame.cpp"
+#include "headers_mark.inc"
+#include "host/buffer.cpp"
+#include "host/entry.cpp"
+#include "host/token_sink.cpp"
+#include "match_byte/case_table.cpp"
+#include "match_byte/expansion.cpp"
+#include "match_byte/expr_copy.cpp"
+#include "match_byte/group_depth.cpp"
+#include "match_byte/input.cpp"
+#include "match_byte/macro.cpp"
+#include "match_byte/uncovered.cpp"
+#include "max_len/max_len.cpp"
+#include "syntax/pattern.cpp"
