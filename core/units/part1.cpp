@@ -1,5 +1,6 @@
 // The core's first part, compiled at the same time as the second, which takes
 // about as long: the shared vocabulary and the Rust reader, less the patterns.
+#include "base/assert.cpp"
 #include "base/error.cpp"
 #include "base/text.cpp"
 #include "base/utf8.cpp"

@@ -12,6 +12,7 @@
 #include "match_byte/group_depth.cpp"
 #include "match_byte/input.cpp"
 #include "match_byte/macro.cpp"
+#include "match_byte/pattern_lints.cpp"
 #include "match_byte/uncovered.cpp"
 #include "max_len/max_len.cpp"
 #include "syntax/pattern.cpp"
