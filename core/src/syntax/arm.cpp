@@ -21,16 +21,13 @@ Arm parse_arm(ParseStream& in) {
   Arm arm;
   arm.has_attributes = skip_outer_attributes(in) > 0;
   arm.pat = parse_pattern(in, nesting);
-  if (in.peek_raw_ident("if")) {
-    in.advance_raw();
+  if (in.raw().eat_word("if")) {
     parse_expr(in, /*allow_struct=*/true, nesting);
     arm.has_guard = true;
   }
-  in.expect_raw_op("=>");
+  in.raw().expect_op("=>");
   arm.body = parse_arm_body(in, nesting);
-  if (in.peek_raw_punct(',')) {
-    in.advance_raw();
-  } else if (!ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
+  if (!in.raw().eat_punct(',') && !ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
     in.fail_expected("`,`");
   }
   return arm;

@@ -57,18 +57,18 @@ enum class Assoc { Left, Right, None };
 struct BinaryOp {
   int precedence = 0;
   Assoc assoc = Assoc::Left;
-  std::size_t chars = 1;  // tokens the operator takes
+  Str text;  // as written: a glued operator, or `as`
 };
 
 bool binary_op(const ParseStream& in, BinaryOp& op) {
-  if (in.peek_raw_ident("as")) {
-    op = {kCast, Assoc::Left, 1};
+  if (in.raw().peek_word("as")) {
+    op = {kCast, Assoc::Left, "as"};
     return true;
   }
-  Str text = in.peek_raw_op();
+  Str text = in.raw().peek_op();
   if (text.empty()) return false;
   auto set = [&](int precedence, Assoc assoc) {
-    op = {precedence, assoc, text.size()};
+    op = {precedence, assoc, text};
     return true;
   };
   if (text == "=") return set(kAssign, Assoc::Right);
@@ -183,7 +183,7 @@ class ExprParser {
         BinaryOp op;
         if (binary_op(in_, op) && op.precedence >= level_min) {
           if (op.precedence == kCast) {
-            in_.advance_raw();
+            in_.raw().expect_word("as");
             skip_type(in_, nesting_, /*allow_plus=*/false);
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             lhs_is_comparison = false;
@@ -192,12 +192,12 @@ class ExprParser {
           if (op.precedence == kCompare && lhs_is_comparison) {
             in_.fail_here("comparison operators cannot be chained");
           }
-          in_.advance_raw(op.chars);
+          in_.raw().advance_op();
           PendingOp next{lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
                          op.assoc == Assoc::None};
           next.is_comparison = op.precedence == kCompare;
           if (op.precedence == kRange && !operand_follows()) {
-            if (op.chars == 3) expected_expression();  // `..=` needs its end
+            if (op.text == "..=") expected_expression();  // it needs its end
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             level_ended = true;
             lhs_is_comparison = false;
@@ -221,14 +221,14 @@ class ExprParser {
   static void assert_dispatched(bool at_first) {
     if (!at_first) misdispatched();
   }
-  void assert_at_word(Str word) const { assert_dispatched(in_.peek_raw_ident(word)); }
+  void assert_at_word(Str word) const { assert_dispatched(in_.raw().peek_word(word)); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
   // expression, except that `{` cannot where struct literals are not allowed
   // (`for i in 0.. {}`).
   bool operand_follows() const {
-    std::uint32_t at = in_.peek_raw_index();
+    std::uint32_t at = in_.raw().peek_index();
     if (!can_begin_expr(in_, at)) return false;
     return allow_struct_ || !in_.token(at).is_open(Delimiter::Brace);
   }
@@ -253,22 +253,19 @@ class ExprParser {
   // `begin` is where the operand starts, attributes included.
   Prefix read_prefixes() {
     Prefix prefix;
-    prefix.begin = in_.peek_raw_index();
+    prefix.begin = in_.raw().peek_index();
     skip_outer_attributes(in_);
     for (;;) {
-      const Token* t = in_.peek_raw();
-      if (t == nullptr) return prefix;
-      if (t->is_punct('-') || t->is_punct('!') || t->is_punct('*')) {
-        if (in_.peek_raw_op() != t->text) return prefix;  // `-=`, `!=`, `*=`, `->`
-        in_.advance_raw();
-      } else if (t->is_punct('&')) {
-        if (in_.peek_raw_op() == "&=") return prefix;
-        in_.advance_raw();
-        if (in_.peek_raw_ident("mut")) {
-          in_.advance_raw();
-        } else if (in_.peek_raw_ident("raw") && (in_.peek_raw_ident("const", 1) || in_.peek_raw_ident("mut", 1))) {
-          in_.expect_raw_word("raw");
-          in_.advance_raw();  // `const` or `mut`
+      // Not `-=`, `!=`, `*=`, `->` or `&=`; `&&` is `&` twice.
+      Str op = in_.raw().peek_op();
+      if (op == "-" || op == "!" || op == "*") {
+        in_.raw().advance_op();
+      } else if (op == "&" || op == "&&") {
+        in_.raw().expect_punct('&');
+        if (!in_.raw().eat_word("mut") && in_.raw().peek_word("raw") &&
+            (in_.raw().peek_word("const", 1) || in_.raw().peek_word("mut", 1))) {
+          in_.raw().expect_word("raw");
+          if (!in_.raw().eat_word("const")) in_.raw().expect_word("mut");
         }
       } else {
         return prefix;
@@ -282,11 +279,11 @@ class ExprParser {
   // of a level it ends that level; after a prefix operator it is an
   // ordinary operand.
   Operand read_operand(const Prefix& prefix, bool body_start) {
-    std::uint32_t begin = in_.peek_raw_index();
+    std::uint32_t begin = in_.raw().peek_index();
     if (begin == npos) expected_expression();
-    Str op = in_.peek_raw_op();
+    Str op = in_.raw().peek_op();
     if (op != ".." && op != "..=") return read_bottom(begin, body_start);
-    in_.advance_raw(op.size());
+    in_.raw().advance_op();
     if (operand_follows()) {
       Operand operand = opens_level(kRange + 1);
       operand.pending.ends_outer_level = !prefix.present;
@@ -306,12 +303,12 @@ class ExprParser {
     switch (t.kind) {
       case TokenKind::Literal: return finished(literal_expr(begin), body_start);
       case TokenKind::Open:
-        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        if (in_.raw().peek_lifetime()) return finished(labeled(begin), body_start);
         return finished(group(begin, body_start), body_start);
       case TokenKind::Close: break;
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(begin);
-        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        if (in_.raw().peek_lifetime()) return finished(labeled(begin), body_start);
         if (at_path_start(in_)) return finished(path_expr(begin), body_start);
         break;
       case TokenKind::Ident: return keyword_expr(keyword_of(t.text), begin, body_start);
@@ -332,7 +329,7 @@ class ExprParser {
       case Keyword::Dyn:
       case Keyword::PathKeyword: return finished(path_expr(begin), body_start);
       case Keyword::Underscore:
-        in_.advance_raw();
+        in_.raw().advance();
         return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
       case Keyword::True:
       case Keyword::False: return finished(literal_expr(begin), body_start);
@@ -341,20 +338,20 @@ class ExprParser {
       case Keyword::Loop: return finished(loop_expr(begin), body_start);
       case Keyword::While: return finished(while_expr(begin), body_start);
       case Keyword::For:
-        if (in_.peek_raw_punct('<', 1)) return closure(begin);
+        if (in_.raw().peek_punct('<', 1)) return closure(begin);
         return finished(for_expr(begin), body_start);
       case Keyword::Unsafe: return finished(unsafe_block(begin), body_start);
       case Keyword::Const:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(begin);
+        if (!in_.raw().peek_open(Delimiter::Brace, 1)) return closure(begin);
         return finished(const_block(begin), body_start);
       case Keyword::Async:
-        if (in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) {
+        if (in_.raw().peek_open(Delimiter::Brace, in_.raw().peek_word("move", 1) ? 2 : 1)) {
           return finished(async_block(begin), body_start);
         }
-        if (in_.peek_raw_ident("move", 1) || in_.peek_raw_punct('|', 1)) return closure(begin);
+        if (in_.raw().peek_word("move", 1) || in_.raw().peek_punct('|', 1)) return closure(begin);
         return finished(path_expr(begin), body_start);
       case Keyword::Try:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin), body_start);
+        if (!in_.raw().peek_open(Delimiter::Brace, 1)) return finished(path_expr(begin), body_start);
         return finished(try_block(begin), body_start);
       case Keyword::Move:
       case Keyword::Static: return closure(begin);
@@ -374,7 +371,7 @@ class ExprParser {
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
     assert_dispatched(t.is_literal());
-    in_.advance_raw();
+    in_.raw().advance();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
     return e;
@@ -385,7 +382,7 @@ class ExprParser {
     const Token& t = in_.token(begin);
     assert_dispatched(t.kind == TokenKind::Open);
     if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
-    in_.advance_raw();
+    in_.raw().advance();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
     // block-like too.
     start_is_block_like_group_ =
@@ -425,10 +422,10 @@ class ExprParser {
   // atom: (literal | 'true' | 'false' | '_' | path)?   the whole of the group at raw `open`
   bool holds_atom(std::uint32_t open) const {
     ParseStream inner = in_.enter(open);
-    const Token* t = inner.peek_raw();
+    const Token* t = inner.raw().peek();
     if (t == nullptr) return true;
     if (t->is_literal() || is_underscore(*t)) {
-      return inner.peek_raw_index() + 1 == inner.end();
+      return inner.raw().peek_index() + 1 == inner.end();
     }
     if (!at_path_start(inner)) return false;
     try {
@@ -436,7 +433,7 @@ class ExprParser {
     } catch (const ParseError&) {
       return false;
     }
-    return inner.peek_raw() == nullptr;
+    return inner.raw().peek() == nullptr;
   }
 
   // expr_no_struct: expr without struct literals, as in the heads of `if`,
@@ -451,27 +448,24 @@ class ExprParser {
     const Token& first = in_.token(begin);
     assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (!skip_macro_args(in_) && allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
-      in_.advance_raw();
-    }
+    if (!skip_macro_args(in_) && allow_struct_) in_.raw().eat_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
-    assert_dispatched(in_.peek_raw_lifetime());
-    in_.skip_lifetime();
-    in_.expect_raw_op(":");
-    std::uint32_t at = in_.peek_raw_index();
+    assert_dispatched(in_.raw().peek_lifetime());
+    in_.raw().expect_lifetime();
+    in_.raw().expect_op(":");
+    std::uint32_t at = in_.raw().peek_index();
     Expr e;
-    if (in_.peek_raw_open(Delimiter::Brace)) {
-      in_.advance_raw();
+    if (in_.raw().eat_open(Delimiter::Brace)) {
       e = Expr{ExprKind::BlockLike, at, in_.position()};
-    } else if (in_.peek_raw_ident("loop")) {
+    } else if (in_.raw().peek_word("loop")) {
       e = loop_expr(at);
-    } else if (in_.peek_raw_ident("while")) {
+    } else if (in_.raw().peek_word("while")) {
       e = while_expr(at);
-    } else if (in_.peek_raw_ident("for")) {
+    } else if (in_.raw().peek_word("for")) {
       e = for_expr(at);
     } else {
       in_.fail_expected("`loop`, `while`, `for` or a block");
@@ -485,13 +479,12 @@ class ExprParser {
   Expr if_expr(std::uint32_t begin) {
     assert_at_word("if");
     for (;;) {
-      in_.advance_raw();
+      in_.raw().advance();
       head_expr();
-      in_.expect_raw_open(Delimiter::Brace);
-      if (!in_.peek_raw_ident("else")) break;
-      in_.advance_raw();
-      if (in_.peek_raw_ident("if")) continue;
-      in_.expect_raw_open(Delimiter::Brace);
+      in_.raw().expect_open(Delimiter::Brace);
+      if (!in_.raw().eat_word("else")) break;
+      if (in_.raw().peek_word("if")) continue;
+      in_.raw().expect_open(Delimiter::Brace);
       break;
     }
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -500,70 +493,70 @@ class ExprParser {
   // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
   Expr match_expr(std::uint32_t begin) {
     assert_at_word("match");
-    in_.advance_raw();
+    in_.raw().advance();
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // loop_expr: 'loop' block
   Expr loop_expr(std::uint32_t begin) {
     assert_at_word("loop");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
   Expr while_expr(std::uint32_t begin) {
     assert_at_word("while");
-    in_.advance_raw();
+    in_.raw().advance();
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // for_expr: 'for' pattern 'in' expr_no_struct block
   Expr for_expr(std::uint32_t begin) {
     assert_at_word("for");
-    in_.advance_raw();
+    in_.raw().advance();
     parse_pattern(in_, nesting_);
-    in_.expect_raw_word("in");
+    in_.raw().expect_word("in");
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // unsafe_block: 'unsafe' block
   Expr unsafe_block(std::uint32_t begin) {
     assert_at_word("unsafe");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
     assert_at_word("const");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // async_block: 'async' 'move'? block   (the caller has seen the block)
   Expr async_block(std::uint32_t begin) {
     assert_at_word("async");
-    in_.advance_raw();
-    if (in_.peek_raw_ident("move")) in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().advance();
+    in_.raw().eat_word("move");
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // try_block: 'try' block   (the caller has seen the block)
   Expr try_block(std::uint32_t begin) {
     assert_at_word("try");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
@@ -571,7 +564,7 @@ class ExprParser {
   // The operand takes the rest of the expression.
   Operand jump(Str word, std::uint32_t begin, bool body_start) {
     assert_at_word(word);
-    in_.advance_raw();
+    in_.raw().advance();
     if (operand_follows()) return opens_level(kAny);
     if (in_.token(begin).is_ident("become")) expected_expression();
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
@@ -580,8 +573,8 @@ class ExprParser {
   // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
   Operand break_expr(std::uint32_t begin, bool body_start) {
     assert_at_word("break");
-    in_.advance_raw();
-    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
+    in_.raw().advance();
+    in_.raw().eat_lifetime();
     if (operand_follows()) return opens_level(kAny);
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
@@ -589,17 +582,17 @@ class ExprParser {
   // continue_expr: 'continue' lifetime?
   Expr continue_expr(std::uint32_t begin) {
     assert_at_word("continue");
-    in_.advance_raw();
-    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
+    in_.raw().advance();
+    in_.raw().eat_lifetime();
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
   Operand let_expr() {
     assert_at_word("let");
-    in_.advance_raw();
+    in_.raw().advance();
     parse_pattern(in_, nesting_);
-    in_.expect_raw_op("=");
+    in_.raw().expect_op("=");
     return opens_level(kCompare);
   }
 
@@ -608,34 +601,26 @@ class ExprParser {
   // param: outer_attrs pat_no_top_alt (':' type)?
   // Without a return type the body takes the rest of the expression.
   Operand closure(std::uint32_t begin) {
-    assert_dispatched(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
-                      in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"));
-    if (in_.peek_raw_ident("for")) {
-      in_.advance_raw();
-      skip_angle_list(in_);
+    assert_dispatched(in_.raw().peek_punct('|') || in_.raw().peek_word("for") || in_.raw().peek_word("const") ||
+                      in_.raw().peek_word("static") || in_.raw().peek_word("async") || in_.raw().peek_word("move"));
+    if (in_.raw().eat_word("for")) skip_angle_list(in_);
+    while (in_.raw().eat_word("const") || in_.raw().eat_word("static") || in_.raw().eat_word("async") ||
+           in_.raw().eat_word("move")) {
     }
-    while (in_.peek_raw_ident("const") || in_.peek_raw_ident("static") || in_.peek_raw_ident("async") ||
-           in_.peek_raw_ident("move")) {
-      in_.advance_raw();
-    }
-    if (!in_.eat_raw_op("||")) {
-      in_.expect_raw_punct('|');
+    if (!in_.raw().eat_op("||")) {
+      in_.raw().expect_punct('|');
       NestingGuard guard(nesting_, in_);
-      while (!in_.peek_raw_punct('|')) {
+      while (!in_.raw().peek_punct('|')) {
         skip_outer_attributes(in_);
         parse_pattern_no_top_alt(in_, nesting_);
-        if (in_.eat_raw_op(":")) skip_type(in_, nesting_);
-        if (in_.peek_raw_punct(',')) {
-          in_.advance_raw();
-        } else if (!in_.peek_raw_punct('|')) {
-          in_.fail_expected("`|`");
-        }
+        if (in_.raw().eat_op(":")) skip_type(in_, nesting_);
+        if (!in_.raw().eat_punct(',') && !in_.raw().peek_punct('|')) in_.fail_expected("`|`");
       }
-      in_.expect_raw_punct('|');
+      in_.raw().expect_punct('|');
     }
-    if (in_.eat_raw_op("->")) {
+    if (in_.raw().eat_op("->")) {
       skip_type(in_, nesting_);
-      in_.expect_raw_open(Delimiter::Brace);
+      in_.raw().expect_open(Delimiter::Brace);
       return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
     return opens_level(kAny);
@@ -646,50 +631,41 @@ class ExprParser {
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
     bool complete = body_start && arm_body_ && (e.kind == ExprKind::BlockLike || start_is_block_like_group_);
-    for (;;) {
-      const Token* t = in_.peek_raw();
-      if (t == nullptr) return e;
-      if (t->is_punct('?')) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (t->is_punct('.') && in_.peek_raw_op() == ".") {
-        dot_suffix();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (!complete && t->is_open(Delimiter::Parenthesis)) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (!complete && t->is_open(Delimiter::Bracket)) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else {
-        return e;
-      }
+    while (eat_postfix(complete)) {
+      e = Expr{ExprKind::Plain, e.begin, in_.position()};
       complete = false;
       start_is_block_like_group_ = false;
     }
+    return e;
+  }
+
+  // One postfix operator, where one is next: a call or an index only when
+  // `e` is not `complete`.
+  bool eat_postfix(bool complete) {
+    if (in_.raw().eat_punct('?')) return true;
+    if (in_.raw().peek_op() == ".") {
+      dot_suffix();
+      return true;
+    }
+    return !complete && (in_.raw().eat_open(Delimiter::Parenthesis) || in_.raw().eat_open(Delimiter::Bracket));
   }
 
   // dot_suffix: '.' (ident ('::' generic_args)? call? | integer | float)
   // `.await` reads as a field: the postfix of later editions ends where the
   // field or method of edition 2015 does.
   void dot_suffix() {
-    assert_dispatched(in_.peek_raw_punct('.'));
-    in_.advance_raw();
-    const Token* t = in_.peek_raw();
-    if (t != nullptr && t->kind == TokenKind::Literal) {
-      // `.0`, and `.0.1`, which arrives as one float literal
-      in_.advance_raw();
-      return;
-    }
-    if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
-    in_.advance_raw();
-    if (in_.peek_raw_op() == "::" && in_.peek_raw_punct('<', 2)) {
-      in_.expect_raw_op("::");
+    assert_dispatched(in_.raw().peek_punct('.'));
+    in_.raw().advance();
+    // `.0`, and `.0.1`, which arrives as one float literal
+    if (in_.raw().eat_literal()) return;
+    in_.raw().expect_token(is_plain_ident, "identifier");
+    if (in_.raw().peek_op() == "::" && in_.raw().peek_punct('<', 2)) {
+      in_.raw().expect_op("::");
       skip_generic_args(in_, nesting_);
-      in_.expect_raw_open(Delimiter::Parenthesis);
+      in_.raw().expect_open(Delimiter::Parenthesis);
       return;
     }
-    if (in_.peek_raw_open(Delimiter::Parenthesis)) in_.advance_raw();
+    in_.raw().eat_open(Delimiter::Parenthesis);
   }
 
   ParseStream& in_;
@@ -722,7 +698,7 @@ Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting)
     } catch (const ParseError&) {
       return Expr{ExprKind::Group, open, in.token(open).partner + 1};
     }
-    if (inner.peek_raw() != nullptr) return Expr{ExprKind::Group, open, in.token(open).partner + 1};
+    if (inner.raw().peek() != nullptr) return Expr{ExprKind::Group, open, in.token(open).partner + 1};
     if (e.kind != ExprKind::Group) return e;
     open = e.begin;
   }
