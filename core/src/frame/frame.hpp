@@ -14,7 +14,9 @@
 
 namespace tarnel {
 
-// Throws the "unexpected token" error for anything a parse left unread.
+// Throws the "unexpected token" error for anything a parse left unread. Only
+// the top level can leave tokens: a reader of a group's contents reads to its
+// end or fails.
 void check_fully_read(const syntax::ParseStream& stream);
 
 // Whether any token is `async`, `await`, `dyn` or `try`.

@@ -94,13 +94,4 @@ ParseStream ParseStream::enter(std::uint32_t open) const {
   return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *notes_, options_);
 }
 
-void ParseStream::finish(const ParseStream& nested) const {
-  Leftovers& left = notes_->leftovers;
-  if (left.recorded || nested.at_end()) return;
-  left.recorded = true;
-  left.token = nested.peek_index();
-  // The message names the delimiter of the group whose contents were left.
-  left.delimiter = token(nested.end_).delimiter;
-}
-
 }  // namespace tarnel::syntax

@@ -29,13 +29,6 @@ namespace tarnel::syntax {
 
 inline constexpr std::uint32_t npos = UINT32_MAX;
 
-// Where nested parses left tokens unread. Only the first one counts.
-struct Leftovers {
-  bool recorded = false;
-  std::uint32_t token = 0;
-  Delimiter delimiter = Delimiter::None;
-};
-
 // Invisible groups at raw indices first, first + 1, ..., last, each holding
 // nothing but the next, and whether the innermost holds an operand that
 // reads the same ungrouped, as decided at nesting depth `depth`.
@@ -49,7 +42,6 @@ struct AtomicChain {
 // What one parse learns besides its result, shared by a stream and every
 // stream entered from it.
 struct ParseNotes {
-  Leftovers leftovers;
   // Invisible groups read as one operand or one type whose contents would
   // read differently spliced into the tokens around them. A copy into a new
   // stream must keep them grouped. In no particular order.
@@ -284,9 +276,6 @@ class ParseStream : public TransparentReads {
 
   // A stream over the contents of the delimited group opened at `open`.
   ParseStream enter(std::uint32_t open) const;
-  // Records the first unread token of a finished nested stream, if any.
-  void finish(const ParseStream& nested) const;
-  Leftovers& leftovers() const { return notes_->leftovers; }
   ParseNotes& notes() const { return *notes_; }
   const ParseOptions& options() const { return options_; }
   // Notes that the invisible group opened at `open` must stay grouped.
