@@ -10,6 +10,7 @@
 #include "base/token.hpp"
 #include "frame/compile_error.hpp"
 #include "host/token_sink.hpp"
+#include "syntax/parse_notes.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel {

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "syntax/parse_notes.hpp"
+
 namespace tarnel::match_byte {
 
 // input: expr ',' arm*

@@ -2,6 +2,7 @@
 #include "syntax/arm.hpp"
 
 #include "syntax/attribute.hpp"
+#include "syntax/group_analysis.hpp"
 
 namespace tarnel::syntax {
 
@@ -9,7 +10,8 @@ namespace {
 
 bool ends_without_comma(const ParseStream& in, const Expr& body, Nesting& nesting) {
   if (body.kind == ExprKind::BlockLike) return true;
-  return body.kind == ExprKind::Group && group_is_block_like(in, body.begin, nesting);
+  std::uint32_t open = group_of(in, body);
+  return open != npos && group_is_block_like(in, open, nesting);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The expression recognizer. Its external interface is parse_expr,
-// parse_arm_body, group_expr and group_is_block_like; everything else here
-// is private.
+// parse_arm_body and parse_expr_undescribed; everything else here is
+// private.
 //
 // Operators are read by precedence climbing without recursion: each binary
 // operator waiting for its right operand is a pending operator on an
@@ -25,6 +25,7 @@
 
 #include "base/vec.hpp"
 #include "syntax/attribute.hpp"
+#include "syntax/group_analysis.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 #include "syntax/pattern.hpp"
@@ -381,7 +382,7 @@ class ExprParser {
   Expr group(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
     assert_dispatched(t.kind == TokenKind::Open);
-    if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
+    if (t.delimiter == Delimiter::None && !group_is_atomic(in_, begin, nesting_)) keep_grouped(in_, begin);
     in_.raw().advance();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
     // block-like too.
@@ -391,49 +392,6 @@ class ExprParser {
                     : t.delimiter == Delimiter::None ? ExprKind::Group
                                                      : ExprKind::Plain;
     return Expr{kind, begin, in_.position()};
-  }
-
-  // Whether the invisible group at raw `open` holds what reads the same
-  // without the group around it: nothing, a literal, or a path, looking
-  // through groups that hold only another group.
-  //
-  // Every group of such a chain has the same answer, and reading the chain
-  // (group_contents) asks at every level, so the notes keep the answer for
-  // the whole chain: walking down to the innermost group at every level would
-  // cost time quadratic in the depth. The nesting depth is part of the key
-  // because a path's generic arguments may reach the limit only when read
-  // deeper.
-  bool group_is_atomic(std::uint32_t open) const {
-    AtomicChain& known = in_.notes().atomic_chain;
-    if (known.first <= open && open <= known.last && known.depth == nesting_.depth) return known.atomic;
-    std::uint32_t last = open;
-    while (holds_only_group(last)) ++last;
-    known = {open, last, nesting_.depth, holds_atom(last)};
-    return known.atomic;
-  }
-
-  // Whether the group opened at raw `open` holds one invisible group and
-  // nothing else, which then opens at `open + 1`.
-  bool holds_only_group(std::uint32_t open) const {
-    const Token& next = in_.token(open + 1);
-    return next.is_open(Delimiter::None) && next.partner + 1 == in_.token(open).partner;
-  }
-
-  // atom: (literal | 'true' | 'false' | '_' | path)?   the whole of the group at raw `open`
-  bool holds_atom(std::uint32_t open) const {
-    ParseStream inner = in_.enter(open);
-    const Token* t = inner.raw().peek();
-    if (t == nullptr) return true;
-    if (t->is_literal() || is_underscore(*t)) {
-      return inner.raw().peek_index() + 1 == inner.end();
-    }
-    if (!at_path_start(inner)) return false;
-    try {
-      skip_path(inner, PathStyle::Expr, nesting_);
-    } catch (const ParseError&) {
-      return false;
-    }
-    return inner.raw().peek() == nullptr;
   }
 
   // expr_no_struct: expr without struct literals, as in the heads of `if`,
@@ -675,33 +633,14 @@ class ExprParser {
   bool start_is_block_like_group_ = false;
 };
 
+// An invisible group that is the whole expression stands for what it holds:
+// a literal inside is the expression's.
 Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
-  if (e.kind == ExprKind::Group) {
-    Expr described = group_expr(in, e.begin, nesting);
-    described.end = e.end;
-    return described;
-  }
-  return e;
-}
-
-// Nested invisible groups that wrap nothing else are unwrapped in a loop, so
-// no depth of them costs stack. The contents of a group that do not read as
-// one expression leave the group opaque (kind Group): the compiler checks
-// them after expansion.
-Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  NestingGuard guard(nesting, in);
-  for (;;) {
-    ParseStream inner = in.enter(open);
-    Expr e;
-    try {
-      e = ExprParser(inner, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
-    } catch (const ParseError&) {
-      return Expr{ExprKind::Group, open, in.token(open).partner + 1};
-    }
-    if (inner.raw().peek() != nullptr) return Expr{ExprKind::Group, open, in.token(open).partner + 1};
-    if (e.kind != ExprKind::Group) return e;
-    open = e.begin;
-  }
+  std::uint32_t open = group_of(in, e);
+  if (open == npos) return e;
+  Expr described = group_expr(in, open, nesting);
+  described.end = e.end;
+  return described;
 }
 
 }  // namespace
@@ -719,15 +658,8 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
   return finish_top(in, ExprParser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting).parse(), nesting);
 }
 
-Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  Expr result{ExprKind::Group, open, in.token(open).partner + 1};
-  Expr contents = group_contents(in, open, nesting);
-  result.literal = contents.literal;
-  return result;
-}
-
-bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  return group_contents(in, open, nesting).kind == ExprKind::BlockLike;
+Expr parse_expr_undescribed(ParseStream& in, Nesting& nesting) {
+  return ExprParser(in, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
 }
 
 }  // namespace tarnel::syntax

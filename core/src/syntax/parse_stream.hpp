@@ -29,26 +29,8 @@ namespace tarnel::syntax {
 
 inline constexpr std::uint32_t npos = UINT32_MAX;
 
-// Invisible groups at raw indices first, first + 1, ..., last, each holding
-// nothing but the next, and whether the innermost holds an operand that
-// reads the same ungrouped, as decided at nesting depth `depth`.
-struct AtomicChain {
-  std::uint32_t first = npos;
-  std::uint32_t last = 0;
-  int depth = 0;
-  bool atomic = false;
-};
-
-// What one parse learns besides its result, shared by a stream and every
-// stream entered from it.
-struct ParseNotes {
-  // Invisible groups read as one operand or one type whose contents would
-  // read differently spliced into the tokens around them. A copy into a new
-  // stream must keep them grouped. In no particular order.
-  Vec<std::uint32_t> grouped;
-  // The chain the expression reader judged last (see group_is_atomic).
-  AtomicChain atomic_chain;
-};
+// What one parse learns besides its result (syntax/parse_notes.hpp).
+struct ParseNotes;
 
 // How a parse reads, fixed before it starts, the same for a stream and every
 // stream entered from it.
@@ -278,8 +260,6 @@ class ParseStream : public TransparentReads {
   ParseStream enter(std::uint32_t open) const;
   ParseNotes& notes() const { return *notes_; }
   const ParseOptions& options() const { return options_; }
-  // Notes that the invisible group opened at `open` must stay grouped.
-  void keep_grouped(std::uint32_t open) const { notes_->grouped.push_back(open); }
 
  private:
   ParseNotes* notes_;

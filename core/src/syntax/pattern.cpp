@@ -14,6 +14,7 @@
 
 #include "syntax/attribute.hpp"
 #include "syntax/expr.hpp"
+#include "syntax/group_analysis.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 

@@ -2,6 +2,7 @@
 // only generic arguments and qualified paths recurse, under the nesting guard.
 #include "syntax/type.hpp"
 
+#include "syntax/group_analysis.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 
@@ -83,7 +84,7 @@ void skip_type(ParseStream& in, Nesting& nesting, bool allow_plus) {
   if (t->kind == TokenKind::Open) {
     // A `$t:ty` fragment behind `&` or `*const`, or where no `+` may follow
     // (`x as $t < y`), binds as one type only while it stays grouped.
-    if (t->delimiter == Delimiter::None && (prefixed || !allow_plus)) in.keep_grouped(in.raw().peek_index());
+    if (t->delimiter == Delimiter::None && (prefixed || !allow_plus)) keep_grouped(in, in.raw().peek_index());
     in.raw().advance();
     return;
   }
