@@ -120,6 +120,25 @@ struct Operand {
   bool ends_level = false;
 };
 
+// Whether the raw token at `at` can begin an expression, as the compiler
+// decides whether `return`, `break` or a range has an operand.
+bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
+  if (at == npos || at >= in.end()) return false;
+  const Token& t = in.token(at);
+  switch (t.kind) {
+    case TokenKind::Literal:
+    case TokenKind::Open: return true;
+    case TokenKind::Close: return false;
+    case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
+    case TokenKind::Punct: {
+      Str op = in.op_at(at);
+      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
+             op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
+    }
+  }
+  return false;
+}
+
 // A rule entered at a token other than its first is the core's own fault,
 // reported as one instead of as an error in the input.
 [[noreturn]] void misdispatched() { throw_refusal("tarnel_macros: internal error"); }

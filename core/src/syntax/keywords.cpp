@@ -62,21 +62,4 @@ bool is_underscore(const Token& token) {
   return (token.kind == TokenKind::Ident || token.kind == TokenKind::Punct) && token.text == "_";
 }
 
-bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
-  if (at == npos || at >= in.end()) return false;
-  const Token& t = in.token(at);
-  switch (t.kind) {
-    case TokenKind::Literal:
-    case TokenKind::Open: return true;
-    case TokenKind::Close: return false;
-    case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
-    case TokenKind::Punct: {
-      Str op = in.op_at(at);
-      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
-             op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
-    }
-  }
-  return false;
-}
-
 }  // namespace tarnel::syntax

@@ -1,10 +1,10 @@
-// The host language's reserved words, and which tokens can begin an
-// expression.
+// The host language's reserved words, and what they make of a word.
 #pragma once
 
 #include <cstdint>
 
-#include "syntax/parse_stream.hpp"
+#include "base/str.hpp"
+#include "base/token.hpp"
 
 namespace tarnel::syntax {
 
@@ -61,9 +61,5 @@ bool is_path_segment(const Token& token);
 
 // `_`, however the host spells it.
 bool is_underscore(const Token& token);
-
-// Whether the raw token at `at` can begin an expression, as the compiler
-// decides whether `return`, `break` or a range has an operand.
-bool can_begin_expr(const ParseStream& in, std::uint32_t at);
 
 }  // namespace tarnel::syntax
