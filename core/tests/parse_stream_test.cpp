@@ -116,4 +116,23 @@ TEST(ParseStream, ARequiredTokenThatIsNotNextFailsWithWhatWasExpected) {
   for (const Case& c : cases) EXPECT_EQ(run(c), c.expected) << c.source;
 }
 
+// A reader that breaks a precondition of the stream stops the test build
+// there, saying what must hold.
+TEST(ParseStreamDeathTest, ABrokenPreconditionStopsTheTestBuild) {
+#ifndef TARNEL_ASSERTIONS
+  GTEST_SKIP() << "built without TARNEL_ASSERTIONS";
+#endif
+  Harness h("a (b) c");
+  ParseStream& in = h.in();
+  EXPECT_DEATH(in.enter(0), "enter\\(\\) at the Open of a group within this stream");
+  // A group's own Open is not within the stream over its contents.
+  EXPECT_DEATH(in.enter(1).enter(1), "enter\\(\\) at the Open of a group within this stream");
+  EXPECT_DEATH(in.expect_negative_literal(), "expect_negative_literal\\(\\) with a `-` next");
+  EXPECT_DEATH(in.advance_op(), "advance_op\\(\\) with an operator next");
+  EXPECT_DEATH(static_cast<void>(in.enter(1).op_at(0)), "op_at\\(\\) within the stream or at its end");
+  in.seek(in.end());
+  EXPECT_DEATH(in.advance(), "advance\\(\\) with a tree next");
+  EXPECT_DEATH(in.raw().advance(), "advance\\(\\) with a tree next");
+}
+
 }  // namespace

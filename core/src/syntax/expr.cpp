@@ -23,6 +23,7 @@
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
+#include "base/assert.hpp"
 #include "base/vec.hpp"
 #include "syntax/attribute.hpp"
 #include "syntax/group_analysis.hpp"
@@ -237,11 +238,13 @@ class ExprParser {
 
   // The check each rule makes of the token it starts at: the dispatcher
   // chose the rule by that token, so a mismatch is the core's own fault,
-  // not a parse error.
-  static void assert_dispatched(bool at_first) {
-    if (!at_first) misdispatched();
+  // not a parse error. Where assertions are on, it stops there and names the
+  // rule; in the build users get, it is still checked, and refused.
+  static void assert_dispatched(bool entered_at_its_first_token, [[maybe_unused]] const char* rule) {
+    TARNEL_ASSERT(entered_at_its_first_token, rule);
+    if (!entered_at_its_first_token) misdispatched();
   }
-  void assert_at_word(Str word) const { assert_dispatched(in_.raw().peek_word(word)); }
+  void assert_at_word(Str word, const char* rule) const { assert_dispatched(in_.raw().peek_word(word), rule); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
@@ -390,7 +393,7 @@ class ExprParser {
   // literal_expr: literal | 'true' | 'false'
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
-    assert_dispatched(t.is_literal());
+    assert_dispatched(t.is_literal(), "literal_expr");
     in_.raw().advance();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
@@ -400,7 +403,7 @@ class ExprParser {
   // group: '(' ... ')' | '[' ... ']' | block | invisible_group   (one operand, contents unread)
   Expr group(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
-    assert_dispatched(t.kind == TokenKind::Open);
+    assert_dispatched(t.kind == TokenKind::Open, "group");
     if (t.delimiter == Delimiter::None && !group_is_atomic(in_, begin, nesting_)) keep_grouped(in_, begin);
     in_.raw().advance();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
@@ -423,7 +426,7 @@ class ExprParser {
   // path_expr: path (macro_args | '{' ... '}')?   (a struct literal only where allowed)
   Expr path_expr(std::uint32_t begin) {
     const Token& first = in_.token(begin);
-    assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
+    assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'), "path_expr");
     skip_path(in_, PathStyle::Expr, nesting_);
     if (!skip_macro_args(in_) && allow_struct_) in_.raw().eat_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
@@ -431,7 +434,7 @@ class ExprParser {
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
-    assert_dispatched(in_.raw().peek_lifetime());
+    assert_dispatched(in_.raw().peek_lifetime(), "labeled");
     in_.raw().expect_lifetime();
     in_.raw().expect_op(":");
     std::uint32_t at = in_.raw().peek_index();
@@ -454,7 +457,7 @@ class ExprParser {
   // if_expr: 'if' expr_no_struct block ('else' (if_expr | block))?
   // Read as a loop over `else if`.
   Expr if_expr(std::uint32_t begin) {
-    assert_at_word("if");
+    assert_at_word("if", "if_expr");
     for (;;) {
       in_.raw().advance();
       head_expr();
@@ -469,7 +472,7 @@ class ExprParser {
 
   // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
   Expr match_expr(std::uint32_t begin) {
-    assert_at_word("match");
+    assert_at_word("match", "match_expr");
     in_.raw().advance();
     head_expr();
     in_.raw().expect_open(Delimiter::Brace);
@@ -478,7 +481,7 @@ class ExprParser {
 
   // loop_expr: 'loop' block
   Expr loop_expr(std::uint32_t begin) {
-    assert_at_word("loop");
+    assert_at_word("loop", "loop_expr");
     in_.raw().advance();
     in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -486,7 +489,7 @@ class ExprParser {
 
   // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
   Expr while_expr(std::uint32_t begin) {
-    assert_at_word("while");
+    assert_at_word("while", "while_expr");
     in_.raw().advance();
     head_expr();
     in_.raw().expect_open(Delimiter::Brace);
@@ -495,7 +498,7 @@ class ExprParser {
 
   // for_expr: 'for' pattern 'in' expr_no_struct block
   Expr for_expr(std::uint32_t begin) {
-    assert_at_word("for");
+    assert_at_word("for", "for_expr");
     in_.raw().advance();
     parse_pattern(in_, nesting_);
     in_.raw().expect_word("in");
@@ -506,7 +509,7 @@ class ExprParser {
 
   // unsafe_block: 'unsafe' block
   Expr unsafe_block(std::uint32_t begin) {
-    assert_at_word("unsafe");
+    assert_at_word("unsafe", "unsafe_block");
     in_.raw().advance();
     in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -514,7 +517,7 @@ class ExprParser {
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
-    assert_at_word("const");
+    assert_at_word("const", "const_block");
     in_.raw().advance();
     in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -522,7 +525,7 @@ class ExprParser {
 
   // async_block: 'async' 'move'? block   (the caller has seen the block)
   Expr async_block(std::uint32_t begin) {
-    assert_at_word("async");
+    assert_at_word("async", "async_block");
     in_.raw().advance();
     in_.raw().eat_word("move");
     in_.raw().expect_open(Delimiter::Brace);
@@ -531,7 +534,7 @@ class ExprParser {
 
   // try_block: 'try' block   (the caller has seen the block)
   Expr try_block(std::uint32_t begin) {
-    assert_at_word("try");
+    assert_at_word("try", "try_block");
     in_.raw().advance();
     in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -540,7 +543,7 @@ class ExprParser {
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
   Operand jump(Str word, std::uint32_t begin, bool body_start) {
-    assert_at_word(word);
+    assert_at_word(word, "jump");
     in_.raw().advance();
     if (operand_follows()) return opens_level(kAny);
     if (in_.token(begin).is_ident("become")) expected_expression();
@@ -549,7 +552,7 @@ class ExprParser {
 
   // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
   Operand break_expr(std::uint32_t begin, bool body_start) {
-    assert_at_word("break");
+    assert_at_word("break", "break_expr");
     in_.raw().advance();
     in_.raw().eat_lifetime();
     if (operand_follows()) return opens_level(kAny);
@@ -558,7 +561,7 @@ class ExprParser {
 
   // continue_expr: 'continue' lifetime?
   Expr continue_expr(std::uint32_t begin) {
-    assert_at_word("continue");
+    assert_at_word("continue", "continue_expr");
     in_.raw().advance();
     in_.raw().eat_lifetime();
     return Expr{ExprKind::Plain, begin, in_.position()};
@@ -566,7 +569,7 @@ class ExprParser {
 
   // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
   Operand let_expr() {
-    assert_at_word("let");
+    assert_at_word("let", "let_expr");
     in_.raw().advance();
     parse_pattern(in_, nesting_);
     in_.raw().expect_op("=");
@@ -579,7 +582,8 @@ class ExprParser {
   // Without a return type the body takes the rest of the expression.
   Operand closure(std::uint32_t begin) {
     assert_dispatched(in_.raw().peek_punct('|') || in_.raw().peek_word("for") || in_.raw().peek_word("const") ||
-                      in_.raw().peek_word("static") || in_.raw().peek_word("async") || in_.raw().peek_word("move"));
+                          in_.raw().peek_word("static") || in_.raw().peek_word("async") || in_.raw().peek_word("move"),
+                      "closure");
     if (in_.raw().eat_word("for")) skip_angle_list(in_);
     while (in_.raw().eat_word("const") || in_.raw().eat_word("static") || in_.raw().eat_word("async") ||
            in_.raw().eat_word("move")) {
@@ -631,7 +635,7 @@ class ExprParser {
   // `.await` reads as a field: the postfix of later editions ends where the
   // field or method of edition 2015 does.
   void dot_suffix() {
-    assert_dispatched(in_.raw().peek_punct('.'));
+    assert_dispatched(in_.raw().peek_punct('.'), "dot_suffix");
     in_.raw().advance();
     // `.0`, and `.0.1`, which arrives as one float literal
     if (in_.raw().eat_literal()) return;

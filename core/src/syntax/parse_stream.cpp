@@ -16,7 +16,9 @@ bool is_invisible_close(const Token& t) { return t.kind == TokenKind::Close && t
 }  // namespace
 
 Cursor::Cursor(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span)
-    : tokens_(&tokens), pos_(begin), end_(end), end_span_(end_span) {}
+    : tokens_(&tokens), pos_(begin), begin_(begin), end_(end), end_span_(end_span) {
+  TARNEL_ASSERT(begin <= end && end <= tokens.size(), "a stream within its token list");
+}
 
 std::uint32_t Cursor::skip_invisible(std::uint32_t at) const {
   while (at < end_ && is_invisible_delimiter(token(at))) ++at;
@@ -29,6 +31,7 @@ std::uint32_t Cursor::after_tree(std::uint32_t at) const {
 }
 
 Str Cursor::op_at(std::uint32_t at) const {
+  TARNEL_ASSERT(at == npos || (begin_ <= at && at <= end_), "op_at() within the stream or at its end");
   if (at == npos || at >= end_) return {};
   return glued_punct(*tokens_, at, end_);
 }
@@ -85,11 +88,14 @@ void ParseStream::step_into_invisible() {
 }
 
 std::uint32_t ParseStream::expect_negative_literal() {
+  TARNEL_ASSERT(peek_punct('-'), "expect_negative_literal() with a `-` next");
   expect_punct('-');
   return expect_literal();
 }
 
 ParseStream ParseStream::enter(std::uint32_t open) const {
+  TARNEL_ASSERT(begin_ <= open && open < end_ && token(open).kind == TokenKind::Open,
+                "enter() at the Open of a group within this stream");
   const Token& t = token(open);
   return ParseStream(*tokens_, open + 1, t.partner, token(t.partner).span, *notes_, options_);
 }

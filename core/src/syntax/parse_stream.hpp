@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/assert.hpp"
 #include "base/error.hpp"
 #include "base/inline.hpp"
 #include "base/text.hpp"
@@ -69,7 +70,8 @@ class Cursor {
   // The compiler's punctuation token that begins at raw index `at`: the
   // longest known operator whose characters are consecutive Punct records,
   // each but the last joint (the host hands `=>` or `..=` as single
-  // characters). Empty when `at` is not a Punct.
+  // characters). Empty when `at` is not a Punct, or is npos or the end.
+  // Precondition: `at` is npos or within [begin, end].
   Str op_at(std::uint32_t at) const;
 
   // The span an error at this token shows.
@@ -93,6 +95,7 @@ class Cursor {
 
   const TokenList* tokens_;
   std::uint32_t pos_;
+  std::uint32_t begin_;  // for the checked preconditions
   std::uint32_t end_;
   SpanId end_span_;
 
@@ -149,6 +152,7 @@ class Reads : public Below {
   // Consumes the next tree and returns its index. Precondition: !at_end().
   std::uint32_t advance() {
     std::uint32_t at = peek_index();
+    TARNEL_ASSERT(at != npos, "advance() with a tree next");
     cursor().pos_ = cursor().after_tree(at);
     return at;
   }
@@ -157,6 +161,7 @@ class Reads : public Below {
   Str advance_op() {
     std::uint32_t at = peek_index();
     Str op = cursor().op_at(at);
+    TARNEL_ASSERT(!op.empty(), "advance_op() with an operator next");
     cursor().pos_ = at + static_cast<std::uint32_t>(op.size());
     return op;
   }
@@ -238,6 +243,7 @@ class ParseStream : public TransparentReads {
  public:
   // Reads tokens[begin, end). `end_span` is where "unexpected end of input"
   // points: the call site at the top level, the closing delimiter in a group.
+  // Precondition: begin <= end <= tokens.size().
   ParseStream(const TokenList& tokens, std::uint32_t begin, std::uint32_t end, SpanId end_span, ParseNotes& notes,
               ParseOptions options = {});
 
@@ -257,6 +263,7 @@ class ParseStream : public TransparentReads {
   std::uint32_t expect_negative_literal();
 
   // A stream over the contents of the delimited group opened at `open`.
+  // Precondition: `open` is the Open of a group within this stream.
   ParseStream enter(std::uint32_t open) const;
   ParseNotes& notes() const { return *notes_; }
   const ParseOptions& options() const { return options_; }
