@@ -38,21 +38,23 @@ namespace {
 
 // Binding strength, loosest first. A level with minimum `p` takes operators
 // of precedence p and above.
-enum Precedence : int {
-  kAny = 0,  // the operand of a closure or a jump
-  kAssign,
-  kRange,
-  kOr,
-  kAnd,
-  kCompare,
-  kBitOr,
-  kBitXor,
-  kBitAnd,
-  kShift,
-  kAdd,
-  kMul,
-  kCast,
+namespace precedence {
+enum : int {
+  any = 0,  // the operand of a closure or a jump
+  assign,
+  range,
+  logical_or,
+  logical_and,
+  compare,
+  bit_or,
+  bit_xor,
+  bit_and,
+  shift,
+  add,
+  mul,
+  cast,
 };
+}  // namespace precedence
 
 enum class Assoc { Left, Right, None };
 
@@ -64,32 +66,32 @@ struct BinaryOp {
 
 bool binary_op(const ParseStream& in, BinaryOp& op) {
   if (in.raw().peek_word("as")) {
-    op = {kCast, Assoc::Left, "as"};
+    op = {precedence::cast, Assoc::Left, "as"};
     return true;
   }
   Str text = in.raw().peek_op();
   if (text.empty()) return false;
-  auto set = [&](int precedence, Assoc assoc) {
-    op = {precedence, assoc, text};
+  auto set = [&](int strength, Assoc assoc) {
+    op = {strength, assoc, text};
     return true;
   };
-  if (text == "=") return set(kAssign, Assoc::Right);
+  if (text == "=") return set(precedence::assign, Assoc::Right);
   if (text == "+=" || text == "-=" || text == "*=" || text == "/=" || text == "%=" || text == "^=" || text == "&=" ||
       text == "|=" || text == "<<=" || text == ">>=") {
-    return set(kAssign, Assoc::Right);
+    return set(precedence::assign, Assoc::Right);
   }
-  if (text == ".." || text == "..=") return set(kRange, Assoc::None);
-  if (text == "||") return set(kOr, Assoc::Left);
-  if (text == "&&") return set(kAnd, Assoc::Left);
+  if (text == ".." || text == "..=") return set(precedence::range, Assoc::None);
+  if (text == "||") return set(precedence::logical_or, Assoc::Left);
+  if (text == "&&") return set(precedence::logical_and, Assoc::Left);
   if (text == "==" || text == "!=" || text == "<" || text == ">" || text == "<=" || text == ">=") {
-    return set(kCompare, Assoc::Left);
+    return set(precedence::compare, Assoc::Left);
   }
-  if (text == "|") return set(kBitOr, Assoc::Left);
-  if (text == "^") return set(kBitXor, Assoc::Left);
-  if (text == "&") return set(kBitAnd, Assoc::Left);
-  if (text == "<<" || text == ">>") return set(kShift, Assoc::Left);
-  if (text == "+" || text == "-") return set(kAdd, Assoc::Left);
-  if (text == "*" || text == "/" || text == "%") return set(kMul, Assoc::Left);
+  if (text == "|") return set(precedence::bit_or, Assoc::Left);
+  if (text == "^") return set(precedence::bit_xor, Assoc::Left);
+  if (text == "&") return set(precedence::bit_and, Assoc::Left);
+  if (text == "<<" || text == ">>") return set(precedence::shift, Assoc::Left);
+  if (text == "+" || text == "-") return set(precedence::add, Assoc::Left);
+  if (text == "*" || text == "/" || text == "%") return set(precedence::mul, Assoc::Left);
   return false;
 }
 
@@ -200,24 +202,24 @@ class ExprParser {
           complete_innermost();
           continue;
         }
-        int level_min = pending.empty() ? kAny : pending.back().level_min;
+        int level_min = pending.empty() ? precedence::any : pending.back().level_min;
         BinaryOp op;
         if (binary_op(in_, op) && op.precedence >= level_min) {
-          if (op.precedence == kCast) {
+          if (op.precedence == precedence::cast) {
             in_.raw().expect_word("as");
             skip_type(in_, nesting_, /*allow_plus=*/false);
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             lhs_is_comparison = false;
             continue;
           }
-          if (op.precedence == kCompare && lhs_is_comparison) {
+          if (op.precedence == precedence::compare && lhs_is_comparison) {
             in_.fail_here("comparison operators cannot be chained");
           }
           in_.raw().advance_op();
           PendingOp next{lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
                          op.assoc == Assoc::None};
-          next.is_comparison = op.precedence == kCompare;
-          if (op.precedence == kRange && !operand_follows()) {
+          next.is_comparison = op.precedence == precedence::compare;
+          if (op.precedence == precedence::range && !operand_follows()) {
             if (op.text == "..=") expected_expression();  // it needs its end
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             level_ended = true;
@@ -308,7 +310,7 @@ class ExprParser {
     if (op != ".." && op != "..=") return read_bottom(begin, body_start);
     in_.raw().advance_op();
     if (operand_follows()) {
-      Operand operand = opens_level(kRange + 1);
+      Operand operand = opens_level(precedence::range + 1);
       operand.pending.ends_outer_level = !prefix.present;
       return operand;
     }
@@ -545,7 +547,7 @@ class ExprParser {
   Operand jump(Str word, std::uint32_t begin, bool body_start) {
     assert_at_word(word, "jump");
     in_.raw().advance();
-    if (operand_follows()) return opens_level(kAny);
+    if (operand_follows()) return opens_level(precedence::any);
     if (in_.token(begin).is_ident("become")) expected_expression();
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
@@ -555,7 +557,7 @@ class ExprParser {
     assert_at_word("break", "break_expr");
     in_.raw().advance();
     in_.raw().eat_lifetime();
-    if (operand_follows()) return opens_level(kAny);
+    if (operand_follows()) return opens_level(precedence::any);
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
 
@@ -573,7 +575,7 @@ class ExprParser {
     in_.raw().advance();
     parse_pattern(in_, nesting_);
     in_.raw().expect_op("=");
-    return opens_level(kCompare);
+    return opens_level(precedence::compare);
   }
 
   // closure: ('for' '<' ... '>')? ('const' | 'static' | 'async' | 'move')*
@@ -604,7 +606,7 @@ class ExprParser {
       in_.raw().expect_open(Delimiter::Brace);
       return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
-    return opens_level(kAny);
+    return opens_level(precedence::any);
   }
 
   // postfix: ('?' | dot_suffix | call | index)*

@@ -46,16 +46,14 @@ bool is_edition_2015_word(Keyword word) {
   return word == Keyword::Async || word == Keyword::Await || word == Keyword::Dyn || word == Keyword::Try;
 }
 
-bool is_identifier(Keyword word) { return word == Keyword::None || is_edition_2015_word(word); }
+bool is_name(Keyword word) { return word == Keyword::None || is_edition_2015_word(word); }
 
-bool is_plain_ident(const Token& token) {
-  return token.kind == TokenKind::Ident && is_identifier(keyword_of(token.text));
-}
+bool is_plain_ident(const Token& token) { return token.kind == TokenKind::Ident && is_name(keyword_of(token.text)); }
 
 bool is_path_segment(const Token& token) {
   if (token.kind != TokenKind::Ident) return false;
   Keyword keyword = keyword_of(token.text);
-  return is_identifier(keyword) || keyword == Keyword::PathKeyword;
+  return is_name(keyword) || keyword == Keyword::PathKeyword;
 }
 
 bool is_underscore(const Token& token) {

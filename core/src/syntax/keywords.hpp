@@ -47,8 +47,9 @@ enum class Keyword : std::uint8_t {
 
 Keyword keyword_of(Str word);
 
-// Whether `word` names things, as an identifier or as one of edition 2015.
-bool is_identifier(Keyword word);
+// Whether a word that keyword_of classes as `word` names things: it is no
+// keyword, or a keyword only from edition 2018 on.
+bool is_name(Keyword word);
 
 // `async`, `await`, `dyn` or `try`: names in edition 2015, keywords later.
 bool is_edition_2015_word(Keyword word);

@@ -53,17 +53,19 @@ class PatParser {
     if (t->is_punct('&')) {
       while (in_.eat_punct('&')) in_.eat_word("mut");
       no_top_alt(/*allow_range=*/false);
-      return shell(PatKind::Reference, begin);
+      return pat_to_here(PatKind::Reference, begin);
     }
     if (in_.eat_word("box")) {
       no_top_alt(/*allow_range=*/false);
-      return shell(PatKind::Box, begin);
+      return pat_to_here(PatKind::Box, begin);
     }
     return simple(begin, allow_range);
   }
 
  private:
-  Pat shell(PatKind kind, std::uint32_t begin) const {
+  // A pattern of `kind` from `begin` to where the stream is, with no parts of
+  // its own recorded.
+  Pat pat_to_here(PatKind kind, std::uint32_t begin) const {
     Pat p;
     p.kind = kind;
     p.begin = begin;
@@ -150,7 +152,7 @@ class PatParser {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
       if (op == ".." && !followed_by_range_end()) {
         in_.advance_op();
-        return shell(PatKind::Rest, begin);
+        return pat_to_here(PatKind::Rest, begin);
       }
       return range(begin, nullptr);
     }
@@ -159,18 +161,18 @@ class PatParser {
     }
     if (is_underscore(t)) {
       in_.advance();
-      return shell(PatKind::Wild, begin);
+      return pat_to_here(PatKind::Wild, begin);
     }
     if (t.kind == TokenKind::Open) {
       std::uint32_t open = in_.advance();
       if (t.delimiter == Delimiter::Bracket) {
         elements(open);
-        return shell(PatKind::Slice, begin);
+        return pat_to_here(PatKind::Slice, begin);
       }
       if (t.delimiter == Delimiter::Parenthesis) {
         Elements list = elements(open);
         bool paren = list.count == 1 && !list.trailing_comma && !list.only_rest;
-        return shell(paren ? PatKind::Paren : PatKind::Tuple, begin);
+        return pat_to_here(paren ? PatKind::Paren : PatKind::Tuple, begin);
       }
       in_.fail_at(open, "expected a pattern");
     }
@@ -180,7 +182,7 @@ class PatParser {
         Expr lo{ExprKind::BlockLike, begin, in_.position()};
         return range(begin, &lo);
       }
-      return shell(PatKind::ConstBlock, begin);
+      return pat_to_here(PatKind::ConstBlock, begin);
     }
     if (t.is_ident("ref") || t.is_ident("mut")) return binding(begin);
     in_.step_into_invisible();
@@ -206,7 +208,7 @@ class PatParser {
       if (!negative) lo.literal = literal;
       return range(begin, &lo);
     }
-    Pat p = shell(PatKind::Literal, begin);
+    Pat p = pat_to_here(PatKind::Literal, begin);
     p.literal = literal;
     p.negative = negative;
     return p;
@@ -239,13 +241,13 @@ class PatParser {
     PathShape shape = skip_path(in_, PathStyle::Expr, nesting_);
     if (Eaten open = in_.raw().eat_open(Delimiter::Parenthesis)) {
       elements(open.index);
-      return shell(PatKind::TupleStruct, begin);
+      return pat_to_here(PatKind::TupleStruct, begin);
     }
     if (Eaten open = in_.raw().eat_open(Delimiter::Brace)) {
       fields(open.index);
-      return shell(PatKind::Struct, begin);
+      return pat_to_here(PatKind::Struct, begin);
     }
-    if (skip_macro_args(in_)) return shell(PatKind::Macro, begin);
+    if (skip_macro_args(in_)) return pat_to_here(PatKind::Macro, begin);
     if (allow_range && is_range_op(in_.peek_op())) {
       Expr lo{ExprKind::Plain, begin, in_.position()};
       return range(begin, &lo);
@@ -258,7 +260,7 @@ class PatParser {
       subpattern(p);
       return p;
     }
-    return shell(PatKind::Path, begin);
+    return pat_to_here(PatKind::Path, begin);
   }
 
   struct Elements {
