@@ -17,6 +17,7 @@ bool has_ascii_capital(Str value) {
 
 }  // namespace
 
+// input: (string_literal | '_')*
 Input parse(syntax::ParseStream& in) {
   Input input;
   while (!in.at_end()) {

@@ -609,12 +609,12 @@ class ExprParser {
     return opens_level(precedence::any);
   }
 
-  // postfix: ('?' | dot_suffix | call | index)*
+  // postfix: postfix_op*
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
     bool complete = body_start && arm_body_ && (e.kind == ExprKind::BlockLike || start_is_block_like_group_);
-    while (eat_postfix(complete)) {
+    while (postfix_op(complete)) {
       e = Expr{ExprKind::Plain, e.begin, in_.position()};
       complete = false;
       start_is_block_like_group_ = false;
@@ -622,9 +622,9 @@ class ExprParser {
     return e;
   }
 
-  // One postfix operator, where one is next: a call or an index only when
-  // `e` is not `complete`.
-  bool eat_postfix(bool complete) {
+  // postfix_op: '?' | dot_suffix | call | index   Read where one is next; a
+  // call or an index only when the operand is not `complete`.
+  bool postfix_op(bool complete) {
     if (in_.raw().eat_punct('?')) return true;
     if (in_.raw().peek_op() == ".") {
       dot_suffix();

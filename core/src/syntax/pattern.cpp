@@ -226,6 +226,7 @@ class PatParser {
     return p;
   }
 
+  // subpattern: ('@' pat_no_top_alt)?   the rest of a binding
   void subpattern(Pat& p) {
     if (in_.eat_op("@")) {
       no_top_alt(/*allow_range=*/true);
