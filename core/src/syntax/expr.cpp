@@ -589,6 +589,7 @@ class ExprParser {
     if (in_.raw().eat_word("for")) skip_angle_list(in_);
     while (in_.raw().eat_word("const") || in_.raw().eat_word("static") || in_.raw().eat_word("async") ||
            in_.raw().eat_word("move")) {
+      // the closure's qualifiers, one word each
     }
     if (!in_.raw().eat_op("||")) {
       in_.raw().expect_punct('|');

@@ -90,11 +90,9 @@ void skip_generic_args(ParseStream& in, Nesting& nesting) {
   NestingGuard guard(nesting, in);
   in.raw().expect_punct('<');
   while (!in.raw().eat_punct('>')) {
-    if (in.raw().eat_lifetime()) {
-      // a lifetime argument, one tree or two records
-    } else if (at_const_arg(in)) {
+    if (at_const_arg(in)) {
       skip_const_arg(in);
-    } else {
+    } else if (!in.raw().eat_lifetime()) {
       skip_type(in, nesting);
       if (in.raw().eat_op("=")) {
         if (at_const_arg(in)) {

@@ -48,13 +48,12 @@ void skip_more_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
 
 void skip_bounds(ParseStream& in, Nesting& nesting, bool allow_plus) {
   for (;;) {
-    if (in.raw().eat_lifetime() || in.raw().eat_open(Delimiter::Parenthesis)) {
-      // one tree each
-    } else if (in.raw().eat_word("use")) {
+    if (in.raw().eat_word("use")) {
       skip_angle_list(in);
-    } else {
+    } else if (!in.raw().eat_lifetime() && !in.raw().eat_open(Delimiter::Parenthesis)) {
       while (in.raw().eat_punct('?') || in.raw().eat_punct('~') || in.raw().eat_word("const") ||
              in.raw().eat_word("async")) {
+        // the bound's modifiers, one token each
       }
       if (in.raw().eat_word("for")) skip_angle_list(in);
       if (!at_path_start(in)) in.fail_expected("a trait bound");
