@@ -2,7 +2,8 @@
 // wraps around `macro_rules!` fragments) that stand for one operand: whether
 // one reads the same without the group around it, what expression it holds,
 // and which must stay grouped in a copy. The expression reader asks these of
-// every invisible group operand, the pattern reader of a range's ends.
+// every invisible group operand, the pattern reader of a range's ends, the
+// arm reader of a body.
 #pragma once
 
 #include <cstdint>
