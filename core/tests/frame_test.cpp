@@ -20,8 +20,7 @@ using tarnel::ParseError;
 using tarnel::TokenSink;
 using tarnel::syntax::ParseStream;
 
-// Runs the frame with a parse that reads `reads` tokens (transparently, or a
-// group's contents partially) and an expansion that emits "ok".
+// Runs the frame with `parse` and an expansion that emits "ok".
 std::string run(std::string_view text, const std::function<void(ParseStream&)>& parse) {
   auto source = tarnel::lex::lex(text);
   tarnel::TokenList tokens = tarnel::tokens_of(source);
@@ -46,39 +45,6 @@ TEST(Frame, LeftoverTokensAtTheTopLevel) {
   // Invisible groups are looked into, and empty ones are nothing left over.
   EXPECT_EQ(run("a «» «« »»", [](ParseStream& in) { in.advance(); }), "ok@cs");
   EXPECT_EQ(run("a «b»", [](ParseStream& in) { in.advance(); }), error("1:4", "unexpected token"));
-}
-
-TEST(Frame, LeftoverTokensInsideAGroupNameItsDelimiter) {
-  struct Case {
-    const char* text;
-    const char* at;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"(a b)", "1:4", "unexpected token, expected `)`"},
-      {"{a b}", "1:4", "unexpected token, expected `}`"},
-      {"[a b]", "1:4", "unexpected token, expected `]`"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.text,
-                  [](ParseStream& in) {
-                    ParseStream inner = in.enter(in.advance());
-                    inner.advance();
-                    in.finish(inner);
-                  }),
-              error(c.at, c.message))
-        << c.text;
-  }
-  // The first group left unread is the one reported, before anything at the top level.
-  EXPECT_EQ(run("(a b) [c d] e",
-                [](ParseStream& in) {
-                  for (int i = 0; i < 2; ++i) {
-                    ParseStream inner = in.enter(in.advance());
-                    inner.advance();
-                    in.finish(inner);
-                  }
-                }),
-            error("1:4", "unexpected token, expected `)`"));
 }
 
 TEST(Frame, EndOfInputErrorsPointAtTheEndOfTheirGroup) {

@@ -12,6 +12,7 @@
 #include "base/token.hpp"
 #include "stand_in_host.hpp"
 #include "standin/lexer.hpp"
+#include "syntax/parse_notes.hpp"
 #include "syntax/parse_stream.hpp"
 #include "syntax/pattern.hpp"
 #include "syntax/render.hpp"

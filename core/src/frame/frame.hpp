@@ -1,7 +1,7 @@
-// The frame shared by both macro bodies: parse the whole input as the
-// macro's input record, insist that nothing is left unread, then expand. A
-// parse error, from the parse or from the expansion, replaces the whole
-// expansion with its compile-error form.
+// The frame shared by both macro bodies: parse the whole input, insist that
+// nothing is left unread, then expand what was parsed. A parse error, from
+// the parse or from the expansion, replaces the whole expansion with its
+// compile-error form.
 #pragma once
 
 #include <utility>
@@ -10,24 +10,27 @@
 #include "base/token.hpp"
 #include "frame/compile_error.hpp"
 #include "host/token_sink.hpp"
+#include "syntax/parse_notes.hpp"
 #include "syntax/parse_stream.hpp"
 
 namespace tarnel {
 
-// Throws the "unexpected token" error for anything a parse left unread.
+// Throws the "unexpected token" error for anything a parse left unread. Only
+// the top level can leave tokens: a reader of a group's contents reads to its
+// end or fails.
 void check_fully_read(const syntax::ParseStream& stream);
 
 // Whether any token is `async`, `await`, `dyn` or `try`.
 bool holds_edition_2015_word(const TokenList& input);
 
-// The macro's input record, read from the whole input with `options`.
+// The macro's parsed input, read from the whole input with `options`.
 template <class Parse>
 auto parse_whole(const TokenList& input, Parse& parse, syntax::ParseOptions options) {
   syntax::ParseNotes notes;
   syntax::ParseStream stream(input, 0, static_cast<std::uint32_t>(input.size()), call_site, notes, options);
-  auto record = parse(stream);
+  auto parsed = parse(stream);
   check_fully_read(stream);
-  return record;
+  return parsed;
 }
 
 // Edition 2015 reads `async`, `await`, `dyn` and `try` as names; later
@@ -51,13 +54,13 @@ auto parse_in_any_edition(const TokenList& input, Parse& parse) {
   }
 }
 
-// parse: ParseStream& -> Record; expand: (const Record&, TokenSink&) -> void.
+// parse: ParseStream& -> Parsed; expand: (const Parsed&, TokenSink&) -> void.
 template <class Parse, class Expand>
 void run_frame(const TokenList& input, TokenSink& out, Parse parse, Expand expand) {
   try {
-    auto record = parse_in_any_edition(input, parse);
+    auto parsed = parse_in_any_edition(input, parse);
     TokenSink expansion;
-    expand(record, expansion);
+    expand(parsed, expansion);
     out = std::move(expansion);
   } catch (const ParseError& error) {
     out = TokenSink{};

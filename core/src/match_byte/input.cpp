@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "syntax/parse_notes.hpp"
+
 namespace tarnel::match_byte {
 
 // input: expr ',' arm*
@@ -10,7 +12,7 @@ MatchByte parse(syntax::ParseStream& in) {
   MatchByte input;
   if (in.at_end()) in.fail_expected("an expression");
   input.discriminant = syntax::parse_expr(in, /*allow_struct=*/true);
-  in.expect_raw_punct(',');
+  in.raw().expect_punct(',');
   while (!in.at_end()) {
     syntax::Arm arm = syntax::parse_arm(in);
     // Both refusals wait for the whole arm, comma included; the guard wins.

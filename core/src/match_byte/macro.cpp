@@ -13,8 +13,8 @@ void match_byte_macro(const TokenList& input, TokenSink& out) {
         match_byte::check_group_depth(input);
         return match_byte::parse(in);
       },
-      [&input](const match_byte::MatchByte& record, TokenSink& expansion) {
-        match_byte::expand(record, input, expansion);
+      [&input](const match_byte::MatchByte& parsed, TokenSink& expansion) {
+        match_byte::expand(parsed, input, expansion);
       });
 }
 

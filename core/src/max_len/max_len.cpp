@@ -17,14 +17,12 @@ bool has_ascii_capital(Str value) {
 
 }  // namespace
 
+// input: (string_literal | '_')*
 Input parse(syntax::ParseStream& in) {
   Input input;
   while (!in.at_end()) {
-    if (in.peek_ident("_")) {
-      in.advance();
-      continue;
-    }
-    std::uint32_t at = in.peek_index();
+    if (in.eat_word("_")) continue;
+    std::uint32_t at = in.advance();
     const Token& token = in.token(at);
     auto kind = syntax::literal_kind(token.text);
     if (token.kind != TokenKind::Literal ||
@@ -36,7 +34,6 @@ Input parse(syntax::ParseStream& in) {
     if (!syntax::string_value(token.text, value)) in.fail_at(at, "invalid string literal");
     if (has_ascii_capital(value)) in.fail_at(at, "must be ASCII-lowercase");
     if (value.size() > input.longest) input.longest = value.size();
-    in.advance();
   }
   return input;
 }

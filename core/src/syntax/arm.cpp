@@ -2,6 +2,7 @@
 #include "syntax/arm.hpp"
 
 #include "syntax/attribute.hpp"
+#include "syntax/group_analysis.hpp"
 
 namespace tarnel::syntax {
 
@@ -9,7 +10,8 @@ namespace {
 
 bool ends_without_comma(const ParseStream& in, const Expr& body, Nesting& nesting) {
   if (body.kind == ExprKind::BlockLike) return true;
-  return body.kind == ExprKind::Group && group_is_block_like(in, body.begin, nesting);
+  std::uint32_t open = group_of(in, body);
+  return open != npos && group_is_block_like(in, open, nesting);
 }
 
 }  // namespace
@@ -21,16 +23,13 @@ Arm parse_arm(ParseStream& in) {
   Arm arm;
   arm.has_attributes = skip_outer_attributes(in) > 0;
   arm.pat = parse_pattern(in, nesting);
-  if (in.peek_raw_ident("if")) {
-    in.advance_raw();
+  if (in.raw().eat_word("if")) {
     parse_expr(in, /*allow_struct=*/true, nesting);
     arm.has_guard = true;
   }
-  in.expect_raw_op("=>");
+  in.raw().expect_op("=>");
   arm.body = parse_arm_body(in, nesting);
-  if (in.peek_raw_punct(',')) {
-    in.advance_raw();
-  } else if (!ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
+  if (!in.raw().eat_punct(',') && !ends_without_comma(in, arm.body, nesting) && !in.at_end()) {
     in.fail_expected("`,`");
   }
   return arm;

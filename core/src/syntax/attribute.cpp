@@ -5,9 +5,8 @@ namespace tarnel::syntax {
 
 std::size_t skip_outer_attributes(ParseStream& in) {
   std::size_t count = 0;
-  while (in.peek_raw_punct('#')) {
-    in.advance_raw();
-    in.expect_raw_open(Delimiter::Bracket);
+  while (in.raw().eat_punct('#')) {
+    in.raw().expect_open(Delimiter::Bracket);
     ++count;
   }
   return count;

@@ -1,6 +1,6 @@
 // The expression recognizer. Its external interface is parse_expr,
-// parse_arm_body, group_expr and group_is_block_like; everything else here
-// is private.
+// parse_arm_body and parse_expr_undescribed; everything else here is
+// private.
 //
 // Operators are read by precedence climbing without recursion: each binary
 // operator waiting for its right operand is a pending operator on an
@@ -23,8 +23,10 @@
 // Delimited groups are single operands and their contents are not read.
 #include "syntax/expr.hpp"
 
+#include "base/assert.hpp"
 #include "base/vec.hpp"
 #include "syntax/attribute.hpp"
+#include "syntax/group_analysis.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 #include "syntax/pattern.hpp"
@@ -36,58 +38,60 @@ namespace {
 
 // Binding strength, loosest first. A level with minimum `p` takes operators
 // of precedence p and above.
-enum Precedence : int {
-  kAny = 0,  // the operand of a closure or a jump
-  kAssign,
-  kRange,
-  kOr,
-  kAnd,
-  kCompare,
-  kBitOr,
-  kBitXor,
-  kBitAnd,
-  kShift,
-  kAdd,
-  kMul,
-  kCast,
+namespace precedence {
+enum : int {
+  any = 0,  // the operand of a closure or a jump
+  assign,
+  range,
+  logical_or,
+  logical_and,
+  compare,
+  bit_or,
+  bit_xor,
+  bit_and,
+  shift,
+  add,
+  mul,
+  cast,
 };
+}  // namespace precedence
 
 enum class Assoc { Left, Right, None };
 
 struct BinaryOp {
   int precedence = 0;
   Assoc assoc = Assoc::Left;
-  std::size_t chars = 1;  // tokens the operator takes
+  Str text;  // as written: a glued operator, or `as`
 };
 
 bool binary_op(const ParseStream& in, BinaryOp& op) {
-  if (in.peek_raw_ident("as")) {
-    op = {kCast, Assoc::Left, 1};
+  if (in.raw().peek_word("as")) {
+    op = {precedence::cast, Assoc::Left, "as"};
     return true;
   }
-  Str text = in.peek_raw_op();
+  Str text = in.raw().peek_op();
   if (text.empty()) return false;
-  auto set = [&](int precedence, Assoc assoc) {
-    op = {precedence, assoc, text.size()};
+  auto set = [&](int strength, Assoc assoc) {
+    op = {strength, assoc, text};
     return true;
   };
-  if (text == "=") return set(kAssign, Assoc::Right);
+  if (text == "=") return set(precedence::assign, Assoc::Right);
   if (text == "+=" || text == "-=" || text == "*=" || text == "/=" || text == "%=" || text == "^=" || text == "&=" ||
       text == "|=" || text == "<<=" || text == ">>=") {
-    return set(kAssign, Assoc::Right);
+    return set(precedence::assign, Assoc::Right);
   }
-  if (text == ".." || text == "..=") return set(kRange, Assoc::None);
-  if (text == "||") return set(kOr, Assoc::Left);
-  if (text == "&&") return set(kAnd, Assoc::Left);
+  if (text == ".." || text == "..=") return set(precedence::range, Assoc::None);
+  if (text == "||") return set(precedence::logical_or, Assoc::Left);
+  if (text == "&&") return set(precedence::logical_and, Assoc::Left);
   if (text == "==" || text == "!=" || text == "<" || text == ">" || text == "<=" || text == ">=") {
-    return set(kCompare, Assoc::Left);
+    return set(precedence::compare, Assoc::Left);
   }
-  if (text == "|") return set(kBitOr, Assoc::Left);
-  if (text == "^") return set(kBitXor, Assoc::Left);
-  if (text == "&") return set(kBitAnd, Assoc::Left);
-  if (text == "<<" || text == ">>") return set(kShift, Assoc::Left);
-  if (text == "+" || text == "-") return set(kAdd, Assoc::Left);
-  if (text == "*" || text == "/" || text == "%") return set(kMul, Assoc::Left);
+  if (text == "|") return set(precedence::bit_or, Assoc::Left);
+  if (text == "^") return set(precedence::bit_xor, Assoc::Left);
+  if (text == "&") return set(precedence::bit_and, Assoc::Left);
+  if (text == "<<" || text == ">>") return set(precedence::shift, Assoc::Left);
+  if (text == "+" || text == "-") return set(precedence::add, Assoc::Left);
+  if (text == "*" || text == "/" || text == "%") return set(precedence::mul, Assoc::Left);
   return false;
 }
 
@@ -118,6 +122,25 @@ struct Operand {
   // A finished range with no left end, which ends the level it began.
   bool ends_level = false;
 };
+
+// Whether the raw token at `at` can begin an expression, as the compiler
+// decides whether `return`, `break` or a range has an operand.
+bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
+  if (at == npos || at >= in.end()) return false;
+  const Token& t = in.token(at);
+  switch (t.kind) {
+    case TokenKind::Literal:
+    case TokenKind::Open: return true;
+    case TokenKind::Close: return false;
+    case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
+    case TokenKind::Punct: {
+      Str op = in.op_at(at);
+      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
+             op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
+    }
+  }
+  return false;
+}
 
 // A rule entered at a token other than its first is the core's own fault,
 // reported as one instead of as an error in the input.
@@ -179,25 +202,25 @@ class ExprParser {
           complete_innermost();
           continue;
         }
-        int level_min = pending.empty() ? kAny : pending.back().level_min;
+        int level_min = pending.empty() ? precedence::any : pending.back().level_min;
         BinaryOp op;
         if (binary_op(in_, op) && op.precedence >= level_min) {
-          if (op.precedence == kCast) {
-            in_.advance_raw();
+          if (op.precedence == precedence::cast) {
+            in_.raw().expect_word("as");
             skip_type(in_, nesting_, /*allow_plus=*/false);
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             lhs_is_comparison = false;
             continue;
           }
-          if (op.precedence == kCompare && lhs_is_comparison) {
+          if (op.precedence == precedence::compare && lhs_is_comparison) {
             in_.fail_here("comparison operators cannot be chained");
           }
-          in_.advance_raw(op.chars);
+          in_.raw().advance_op();
           PendingOp next{lhs.begin, op.assoc == Assoc::Right ? op.precedence : op.precedence + 1,
                          op.assoc == Assoc::None};
-          next.is_comparison = op.precedence == kCompare;
-          if (op.precedence == kRange && !operand_follows()) {
-            if (op.chars == 3) expected_expression();  // `..=` needs its end
+          next.is_comparison = op.precedence == precedence::compare;
+          if (op.precedence == precedence::range && !operand_follows()) {
+            if (op.text == "..=") expected_expression();  // it needs its end
             lhs = Expr{ExprKind::Plain, lhs.begin, in_.position()};
             level_ended = true;
             lhs_is_comparison = false;
@@ -217,18 +240,20 @@ class ExprParser {
 
   // The check each rule makes of the token it starts at: the dispatcher
   // chose the rule by that token, so a mismatch is the core's own fault,
-  // not a parse error.
-  static void assert_dispatched(bool at_first) {
-    if (!at_first) misdispatched();
+  // not a parse error. Where assertions are on, it stops there and names the
+  // rule; in the build users get, it is still checked, and refused.
+  static void assert_dispatched(bool entered_at_its_first_token, [[maybe_unused]] const char* rule) {
+    TARNEL_ASSERT(entered_at_its_first_token, rule);
+    if (!entered_at_its_first_token) misdispatched();
   }
-  void assert_at_word(Str word) const { assert_dispatched(in_.peek_raw_ident(word)); }
+  void assert_at_word(Str word, const char* rule) const { assert_dispatched(in_.raw().peek_word(word), rule); }
 
   // Whether an operand follows a range operator, `return`, `break`, `yield`
   // or `become`: the compiler asks whether the next token can begin an
   // expression, except that `{` cannot where struct literals are not allowed
   // (`for i in 0.. {}`).
   bool operand_follows() const {
-    std::uint32_t at = in_.peek_raw_index();
+    std::uint32_t at = in_.raw().peek_index();
     if (!can_begin_expr(in_, at)) return false;
     return allow_struct_ || !in_.token(at).is_open(Delimiter::Brace);
   }
@@ -253,22 +278,19 @@ class ExprParser {
   // `begin` is where the operand starts, attributes included.
   Prefix read_prefixes() {
     Prefix prefix;
-    prefix.begin = in_.peek_raw_index();
+    prefix.begin = in_.raw().peek_index();
     skip_outer_attributes(in_);
     for (;;) {
-      const Token* t = in_.peek_raw();
-      if (t == nullptr) return prefix;
-      if (t->is_punct('-') || t->is_punct('!') || t->is_punct('*')) {
-        if (in_.peek_raw_op() != t->text) return prefix;  // `-=`, `!=`, `*=`, `->`
-        in_.advance_raw();
-      } else if (t->is_punct('&')) {
-        if (in_.peek_raw_op() == "&=") return prefix;
-        in_.advance_raw();
-        if (in_.peek_raw_ident("mut")) {
-          in_.advance_raw();
-        } else if (in_.peek_raw_ident("raw") && (in_.peek_raw_ident("const", 1) || in_.peek_raw_ident("mut", 1))) {
-          in_.expect_raw_word("raw");
-          in_.advance_raw();  // `const` or `mut`
+      // Not `-=`, `!=`, `*=`, `->` or `&=`; `&&` is `&` twice.
+      Str op = in_.raw().peek_op();
+      if (op == "-" || op == "!" || op == "*") {
+        in_.raw().advance_op();
+      } else if (op == "&" || op == "&&") {
+        in_.raw().expect_punct('&');
+        if (!in_.raw().eat_word("mut") && in_.raw().peek_word("raw") &&
+            (in_.raw().peek_word("const", 1) || in_.raw().peek_word("mut", 1))) {
+          in_.raw().expect_word("raw");
+          if (!in_.raw().eat_word("const")) in_.raw().expect_word("mut");
         }
       } else {
         return prefix;
@@ -282,13 +304,13 @@ class ExprParser {
   // of a level it ends that level; after a prefix operator it is an
   // ordinary operand.
   Operand read_operand(const Prefix& prefix, bool body_start) {
-    std::uint32_t begin = in_.peek_raw_index();
+    std::uint32_t begin = in_.raw().peek_index();
     if (begin == npos) expected_expression();
-    Str op = in_.peek_raw_op();
+    Str op = in_.raw().peek_op();
     if (op != ".." && op != "..=") return read_bottom(begin, body_start);
-    in_.advance_raw(op.size());
+    in_.raw().advance_op();
     if (operand_follows()) {
-      Operand operand = opens_level(kRange + 1);
+      Operand operand = opens_level(precedence::range + 1);
       operand.pending.ends_outer_level = !prefix.present;
       return operand;
     }
@@ -306,12 +328,12 @@ class ExprParser {
     switch (t.kind) {
       case TokenKind::Literal: return finished(literal_expr(begin), body_start);
       case TokenKind::Open:
-        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        if (in_.raw().peek_lifetime()) return finished(labeled(begin), body_start);
         return finished(group(begin, body_start), body_start);
       case TokenKind::Close: break;
       case TokenKind::Punct:
         if (t.is_punct('|')) return closure(begin);
-        if (in_.peek_raw_lifetime()) return finished(labeled(begin), body_start);
+        if (in_.raw().peek_lifetime()) return finished(labeled(begin), body_start);
         if (at_path_start(in_)) return finished(path_expr(begin), body_start);
         break;
       case TokenKind::Ident: return keyword_expr(keyword_of(t.text), begin, body_start);
@@ -332,7 +354,7 @@ class ExprParser {
       case Keyword::Dyn:
       case Keyword::PathKeyword: return finished(path_expr(begin), body_start);
       case Keyword::Underscore:
-        in_.advance_raw();
+        in_.raw().advance();
         return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
       case Keyword::True:
       case Keyword::False: return finished(literal_expr(begin), body_start);
@@ -341,20 +363,20 @@ class ExprParser {
       case Keyword::Loop: return finished(loop_expr(begin), body_start);
       case Keyword::While: return finished(while_expr(begin), body_start);
       case Keyword::For:
-        if (in_.peek_raw_punct('<', 1)) return closure(begin);
+        if (in_.raw().peek_punct('<', 1)) return closure(begin);
         return finished(for_expr(begin), body_start);
       case Keyword::Unsafe: return finished(unsafe_block(begin), body_start);
       case Keyword::Const:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return closure(begin);
+        if (!in_.raw().peek_open(Delimiter::Brace, 1)) return closure(begin);
         return finished(const_block(begin), body_start);
       case Keyword::Async:
-        if (in_.peek_raw_open(Delimiter::Brace, in_.peek_raw_ident("move", 1) ? 2 : 1)) {
+        if (in_.raw().peek_open(Delimiter::Brace, in_.raw().peek_word("move", 1) ? 2 : 1)) {
           return finished(async_block(begin), body_start);
         }
-        if (in_.peek_raw_ident("move", 1) || in_.peek_raw_punct('|', 1)) return closure(begin);
+        if (in_.raw().peek_word("move", 1) || in_.raw().peek_punct('|', 1)) return closure(begin);
         return finished(path_expr(begin), body_start);
       case Keyword::Try:
-        if (!in_.peek_raw_open(Delimiter::Brace, 1)) return finished(path_expr(begin), body_start);
+        if (!in_.raw().peek_open(Delimiter::Brace, 1)) return finished(path_expr(begin), body_start);
         return finished(try_block(begin), body_start);
       case Keyword::Move:
       case Keyword::Static: return closure(begin);
@@ -373,8 +395,8 @@ class ExprParser {
   // literal_expr: literal | 'true' | 'false'
   Expr literal_expr(std::uint32_t begin) {
     const Token& t = in_.token(begin);
-    assert_dispatched(t.is_literal());
-    in_.advance_raw();
+    assert_dispatched(t.is_literal(), "literal_expr");
+    in_.raw().advance();
     Expr e{ExprKind::Plain, begin, in_.position()};
     e.literal = begin;
     return e;
@@ -383,9 +405,9 @@ class ExprParser {
   // group: '(' ... ')' | '[' ... ']' | block | invisible_group   (one operand, contents unread)
   Expr group(std::uint32_t begin, bool body_start) {
     const Token& t = in_.token(begin);
-    assert_dispatched(t.kind == TokenKind::Open);
-    if (t.delimiter == Delimiter::None && !group_is_atomic(begin)) in_.keep_grouped(begin);
-    in_.advance_raw();
+    assert_dispatched(t.kind == TokenKind::Open, "group");
+    if (t.delimiter == Delimiter::None && !group_is_atomic(in_, begin, nesting_)) keep_grouped(in_, begin);
+    in_.raw().advance();
     // A `$b:block` or `$e:expr` fragment holding a block-like expression is
     // block-like too.
     start_is_block_like_group_ =
@@ -394,49 +416,6 @@ class ExprParser {
                     : t.delimiter == Delimiter::None ? ExprKind::Group
                                                      : ExprKind::Plain;
     return Expr{kind, begin, in_.position()};
-  }
-
-  // Whether the invisible group at raw `open` holds what reads the same
-  // without the group around it: nothing, a literal, or a path, looking
-  // through groups that hold only another group.
-  //
-  // Every group of such a chain has the same answer, and reading the chain
-  // (group_contents) asks at every level, so the notes keep the answer for
-  // the whole chain: walking down to the innermost group at every level would
-  // cost time quadratic in the depth. The nesting depth is part of the key
-  // because a path's generic arguments may reach the limit only when read
-  // deeper.
-  bool group_is_atomic(std::uint32_t open) const {
-    AtomicChain& known = in_.notes().atomic_chain;
-    if (known.first <= open && open <= known.last && known.depth == nesting_.depth) return known.atomic;
-    std::uint32_t last = open;
-    while (holds_only_group(last)) ++last;
-    known = {open, last, nesting_.depth, holds_atom(last)};
-    return known.atomic;
-  }
-
-  // Whether the group opened at raw `open` holds one invisible group and
-  // nothing else, which then opens at `open + 1`.
-  bool holds_only_group(std::uint32_t open) const {
-    const Token& next = in_.token(open + 1);
-    return next.is_open(Delimiter::None) && next.partner + 1 == in_.token(open).partner;
-  }
-
-  // atom: (literal | 'true' | 'false' | '_' | path)?   the whole of the group at raw `open`
-  bool holds_atom(std::uint32_t open) const {
-    ParseStream inner = in_.enter(open);
-    const Token* t = inner.peek_raw();
-    if (t == nullptr) return true;
-    if (t->is_literal() || is_underscore(*t)) {
-      return inner.peek_raw_index() + 1 == inner.end();
-    }
-    if (!at_path_start(inner)) return false;
-    try {
-      skip_path(inner, PathStyle::Expr, nesting_);
-    } catch (const ParseError&) {
-      return false;
-    }
-    return inner.peek_raw() == nullptr;
   }
 
   // expr_no_struct: expr without struct literals, as in the heads of `if`,
@@ -449,29 +428,26 @@ class ExprParser {
   // path_expr: path (macro_args | '{' ... '}')?   (a struct literal only where allowed)
   Expr path_expr(std::uint32_t begin) {
     const Token& first = in_.token(begin);
-    assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'));
+    assert_dispatched(first.kind == TokenKind::Ident || first.is_punct('<') || first.is_punct(':'), "path_expr");
     skip_path(in_, PathStyle::Expr, nesting_);
-    if (!skip_macro_args(in_) && allow_struct_ && in_.peek_raw_open(Delimiter::Brace)) {
-      in_.advance_raw();
-    }
+    if (!skip_macro_args(in_) && allow_struct_) in_.raw().eat_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // labeled: lifetime ':' (loop_expr | while_expr | for_expr | block)
   Expr labeled(std::uint32_t begin) {
-    assert_dispatched(in_.peek_raw_lifetime());
-    in_.skip_lifetime();
-    in_.expect_raw_op(":");
-    std::uint32_t at = in_.peek_raw_index();
+    assert_dispatched(in_.raw().peek_lifetime(), "labeled");
+    in_.raw().expect_lifetime();
+    in_.raw().expect_op(":");
+    std::uint32_t at = in_.raw().peek_index();
     Expr e;
-    if (in_.peek_raw_open(Delimiter::Brace)) {
-      in_.advance_raw();
+    if (in_.raw().eat_open(Delimiter::Brace)) {
       e = Expr{ExprKind::BlockLike, at, in_.position()};
-    } else if (in_.peek_raw_ident("loop")) {
+    } else if (in_.raw().peek_word("loop")) {
       e = loop_expr(at);
-    } else if (in_.peek_raw_ident("while")) {
+    } else if (in_.raw().peek_word("while")) {
       e = while_expr(at);
-    } else if (in_.peek_raw_ident("for")) {
+    } else if (in_.raw().peek_word("for")) {
       e = for_expr(at);
     } else {
       in_.fail_expected("`loop`, `while`, `for` or a block");
@@ -483,15 +459,14 @@ class ExprParser {
   // if_expr: 'if' expr_no_struct block ('else' (if_expr | block))?
   // Read as a loop over `else if`.
   Expr if_expr(std::uint32_t begin) {
-    assert_at_word("if");
+    assert_at_word("if", "if_expr");
     for (;;) {
-      in_.advance_raw();
+      in_.raw().advance();
       head_expr();
-      in_.expect_raw_open(Delimiter::Brace);
-      if (!in_.peek_raw_ident("else")) break;
-      in_.advance_raw();
-      if (in_.peek_raw_ident("if")) continue;
-      in_.expect_raw_open(Delimiter::Brace);
+      in_.raw().expect_open(Delimiter::Brace);
+      if (!in_.raw().eat_word("else")) break;
+      if (in_.raw().peek_word("if")) continue;
+      in_.raw().expect_open(Delimiter::Brace);
       break;
     }
     return Expr{ExprKind::BlockLike, begin, in_.position()};
@@ -499,108 +474,108 @@ class ExprParser {
 
   // match_expr: 'match' expr_no_struct '{' ... '}'   (the arms are one tree)
   Expr match_expr(std::uint32_t begin) {
-    assert_at_word("match");
-    in_.advance_raw();
+    assert_at_word("match", "match_expr");
+    in_.raw().advance();
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // loop_expr: 'loop' block
   Expr loop_expr(std::uint32_t begin) {
-    assert_at_word("loop");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    assert_at_word("loop", "loop_expr");
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // while_expr: 'while' expr_no_struct block   (the head may be a `let`)
   Expr while_expr(std::uint32_t begin) {
-    assert_at_word("while");
-    in_.advance_raw();
+    assert_at_word("while", "while_expr");
+    in_.raw().advance();
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // for_expr: 'for' pattern 'in' expr_no_struct block
   Expr for_expr(std::uint32_t begin) {
-    assert_at_word("for");
-    in_.advance_raw();
+    assert_at_word("for", "for_expr");
+    in_.raw().advance();
     parse_pattern(in_, nesting_);
-    in_.expect_raw_word("in");
+    in_.raw().expect_word("in");
     head_expr();
-    in_.expect_raw_open(Delimiter::Brace);
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // unsafe_block: 'unsafe' block
   Expr unsafe_block(std::uint32_t begin) {
-    assert_at_word("unsafe");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    assert_at_word("unsafe", "unsafe_block");
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // const_block: 'const' block   (the caller has seen the block)
   Expr const_block(std::uint32_t begin) {
-    assert_at_word("const");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    assert_at_word("const", "const_block");
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // async_block: 'async' 'move'? block   (the caller has seen the block)
   Expr async_block(std::uint32_t begin) {
-    assert_at_word("async");
-    in_.advance_raw();
-    if (in_.peek_raw_ident("move")) in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    assert_at_word("async", "async_block");
+    in_.raw().advance();
+    in_.raw().eat_word("move");
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // try_block: 'try' block   (the caller has seen the block)
   Expr try_block(std::uint32_t begin) {
-    assert_at_word("try");
-    in_.advance_raw();
-    in_.expect_raw_open(Delimiter::Brace);
+    assert_at_word("try", "try_block");
+    in_.raw().advance();
+    in_.raw().expect_open(Delimiter::Brace);
     return Expr{ExprKind::BlockLike, begin, in_.position()};
   }
 
   // jump: ('return' | 'yield') expr? | 'become' expr
   // The operand takes the rest of the expression.
   Operand jump(Str word, std::uint32_t begin, bool body_start) {
-    assert_at_word(word);
-    in_.advance_raw();
-    if (operand_follows()) return opens_level(kAny);
+    assert_at_word(word, "jump");
+    in_.raw().advance();
+    if (operand_follows()) return opens_level(precedence::any);
     if (in_.token(begin).is_ident("become")) expected_expression();
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
 
   // break_expr: 'break' lifetime? expr?   The operand takes the rest of the expression.
   Operand break_expr(std::uint32_t begin, bool body_start) {
-    assert_at_word("break");
-    in_.advance_raw();
-    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
-    if (operand_follows()) return opens_level(kAny);
+    assert_at_word("break", "break_expr");
+    in_.raw().advance();
+    in_.raw().eat_lifetime();
+    if (operand_follows()) return opens_level(precedence::any);
     return finished(Expr{ExprKind::Plain, begin, in_.position()}, body_start);
   }
 
   // continue_expr: 'continue' lifetime?
   Expr continue_expr(std::uint32_t begin) {
-    assert_at_word("continue");
-    in_.advance_raw();
-    if (in_.peek_raw_lifetime()) in_.skip_lifetime();
+    assert_at_word("continue", "continue_expr");
+    in_.raw().advance();
+    in_.raw().eat_lifetime();
     return Expr{ExprKind::Plain, begin, in_.position()};
   }
 
   // let_expr: 'let' pattern '=' expr   The scrutinee stops before `&&` and `||`.
   Operand let_expr() {
-    assert_at_word("let");
-    in_.advance_raw();
+    assert_at_word("let", "let_expr");
+    in_.raw().advance();
     parse_pattern(in_, nesting_);
-    in_.expect_raw_op("=");
-    return opens_level(kCompare);
+    in_.raw().expect_op("=");
+    return opens_level(precedence::compare);
   }
 
   // closure: ('for' '<' ... '>')? ('const' | 'static' | 'async' | 'move')*
@@ -608,88 +583,73 @@ class ExprParser {
   // param: outer_attrs pat_no_top_alt (':' type)?
   // Without a return type the body takes the rest of the expression.
   Operand closure(std::uint32_t begin) {
-    assert_dispatched(in_.peek_raw_punct('|') || in_.peek_raw_ident("for") || in_.peek_raw_ident("const") ||
-                      in_.peek_raw_ident("static") || in_.peek_raw_ident("async") || in_.peek_raw_ident("move"));
-    if (in_.peek_raw_ident("for")) {
-      in_.advance_raw();
-      skip_angle_list(in_);
+    assert_dispatched(in_.raw().peek_punct('|') || in_.raw().peek_word("for") || in_.raw().peek_word("const") ||
+                          in_.raw().peek_word("static") || in_.raw().peek_word("async") || in_.raw().peek_word("move"),
+                      "closure");
+    if (in_.raw().eat_word("for")) skip_angle_list(in_);
+    while (in_.raw().eat_word("const") || in_.raw().eat_word("static") || in_.raw().eat_word("async") ||
+           in_.raw().eat_word("move")) {
+      // the closure's qualifiers, one word each
     }
-    while (in_.peek_raw_ident("const") || in_.peek_raw_ident("static") || in_.peek_raw_ident("async") ||
-           in_.peek_raw_ident("move")) {
-      in_.advance_raw();
-    }
-    if (!in_.eat_raw_op("||")) {
-      in_.expect_raw_punct('|');
+    if (!in_.raw().eat_op("||")) {
+      in_.raw().expect_punct('|');
       NestingGuard guard(nesting_, in_);
-      while (!in_.peek_raw_punct('|')) {
+      while (!in_.raw().peek_punct('|')) {
         skip_outer_attributes(in_);
         parse_pattern_no_top_alt(in_, nesting_);
-        if (in_.eat_raw_op(":")) skip_type(in_, nesting_);
-        if (in_.peek_raw_punct(',')) {
-          in_.advance_raw();
-        } else if (!in_.peek_raw_punct('|')) {
-          in_.fail_expected("`|`");
-        }
+        if (in_.raw().eat_op(":")) skip_type(in_, nesting_);
+        if (!in_.raw().eat_punct(',') && !in_.raw().peek_punct('|')) in_.fail_expected("`|`");
       }
-      in_.expect_raw_punct('|');
+      in_.raw().expect_punct('|');
     }
-    if (in_.eat_raw_op("->")) {
+    if (in_.raw().eat_op("->")) {
       skip_type(in_, nesting_);
-      in_.expect_raw_open(Delimiter::Brace);
+      in_.raw().expect_open(Delimiter::Brace);
       return finished(Expr{ExprKind::Plain, begin, in_.position()}, /*body_start=*/false);
     }
-    return opens_level(kAny);
+    return opens_level(precedence::any);
   }
 
-  // postfix: ('?' | dot_suffix | call | index)*
+  // postfix: postfix_op*
   // At the start of an arm body a block-like expression takes `?` and `.`
   // but not a call or an index: `{} (x)` is two things.
   Expr postfix(Expr e, bool body_start) {
     bool complete = body_start && arm_body_ && (e.kind == ExprKind::BlockLike || start_is_block_like_group_);
-    for (;;) {
-      const Token* t = in_.peek_raw();
-      if (t == nullptr) return e;
-      if (t->is_punct('?')) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (t->is_punct('.') && in_.peek_raw_op() == ".") {
-        dot_suffix();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (!complete && t->is_open(Delimiter::Parenthesis)) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else if (!complete && t->is_open(Delimiter::Bracket)) {
-        in_.advance_raw();
-        e = Expr{ExprKind::Plain, e.begin, in_.position()};
-      } else {
-        return e;
-      }
+    while (postfix_op(complete)) {
+      e = Expr{ExprKind::Plain, e.begin, in_.position()};
       complete = false;
       start_is_block_like_group_ = false;
     }
+    return e;
+  }
+
+  // postfix_op: '?' | dot_suffix | call | index   Read where one is next; a
+  // call or an index only when the operand is not `complete`.
+  bool postfix_op(bool complete) {
+    if (in_.raw().eat_punct('?')) return true;
+    if (in_.raw().peek_op() == ".") {
+      dot_suffix();
+      return true;
+    }
+    return !complete && (in_.raw().eat_open(Delimiter::Parenthesis) || in_.raw().eat_open(Delimiter::Bracket));
   }
 
   // dot_suffix: '.' (ident ('::' generic_args)? call? | integer | float)
   // `.await` reads as a field: the postfix of later editions ends where the
   // field or method of edition 2015 does.
   void dot_suffix() {
-    assert_dispatched(in_.peek_raw_punct('.'));
-    in_.advance_raw();
-    const Token* t = in_.peek_raw();
-    if (t != nullptr && t->kind == TokenKind::Literal) {
-      // `.0`, and `.0.1`, which arrives as one float literal
-      in_.advance_raw();
-      return;
-    }
-    if (t == nullptr || !is_plain_ident(*t)) in_.fail_expected("identifier");
-    in_.advance_raw();
-    if (in_.peek_raw_op() == "::" && in_.peek_raw_punct('<', 2)) {
-      in_.expect_raw_op("::");
+    assert_dispatched(in_.raw().peek_punct('.'), "dot_suffix");
+    in_.raw().advance();
+    // `.0`, and `.0.1`, which arrives as one float literal
+    if (in_.raw().eat_literal()) return;
+    in_.raw().expect_token(is_plain_ident, "identifier");
+    if (in_.raw().peek_op() == "::" && in_.raw().peek_punct('<', 2)) {
+      in_.raw().expect_op("::");
       skip_generic_args(in_, nesting_);
-      in_.expect_raw_open(Delimiter::Parenthesis);
+      in_.raw().expect_open(Delimiter::Parenthesis);
       return;
     }
-    if (in_.peek_raw_open(Delimiter::Parenthesis)) in_.advance_raw();
+    in_.raw().eat_open(Delimiter::Parenthesis);
   }
 
   ParseStream& in_;
@@ -699,33 +659,14 @@ class ExprParser {
   bool start_is_block_like_group_ = false;
 };
 
+// An invisible group that is the whole expression stands for what it holds:
+// a literal inside is the expression's.
 Expr finish_top(const ParseStream& in, Expr e, Nesting& nesting) {
-  if (e.kind == ExprKind::Group) {
-    Expr described = group_expr(in, e.begin, nesting);
-    described.end = e.end;
-    return described;
-  }
-  return e;
-}
-
-// Nested invisible groups that wrap nothing else are unwrapped in a loop, so
-// no depth of them costs stack. The contents of a group that do not read as
-// one expression leave the group opaque (kind Group): the compiler checks
-// them after expansion.
-Expr group_contents(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  NestingGuard guard(nesting, in);
-  for (;;) {
-    ParseStream inner = in.enter(open);
-    Expr e;
-    try {
-      e = ExprParser(inner, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
-    } catch (const ParseError&) {
-      return Expr{ExprKind::Group, open, in.token(open).partner + 1};
-    }
-    if (inner.peek_raw() != nullptr) return Expr{ExprKind::Group, open, in.token(open).partner + 1};
-    if (e.kind != ExprKind::Group) return e;
-    open = e.begin;
-  }
+  std::uint32_t open = group_of(in, e);
+  if (open == npos) return e;
+  Expr described = group_expr(in, open, nesting);
+  described.end = e.end;
+  return described;
 }
 
 }  // namespace
@@ -743,15 +684,8 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting) {
   return finish_top(in, ExprParser(in, /*allow_struct=*/true, /*arm_body=*/true, nesting).parse(), nesting);
 }
 
-Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  Expr result{ExprKind::Group, open, in.token(open).partner + 1};
-  Expr contents = group_contents(in, open, nesting);
-  result.literal = contents.literal;
-  return result;
-}
-
-bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting) {
-  return group_contents(in, open, nesting).kind == ExprKind::BlockLike;
+Expr parse_expr_undescribed(ParseStream& in, Nesting& nesting) {
+  return ExprParser(in, /*allow_struct=*/true, /*arm_body=*/false, nesting).parse();
 }
 
 }  // namespace tarnel::syntax

@@ -49,12 +49,9 @@ Expr parse_arm_body(ParseStream& in, Nesting& nesting);
 // (as in a cast): spliced into a new stream, the compiler would read such a
 // group's tokens as if it were not there.
 
-// The expression an invisible group at raw `open` stands for: kind Group,
-// with `literal` taken from its contents.
-Expr group_expr(const ParseStream& in, std::uint32_t open, Nesting& nesting);
-
-// Whether the invisible group at raw `open` holds a block-like expression,
-// as a `$b:block` fragment does: it ends an arm body like the block itself.
-bool group_is_block_like(const ParseStream& in, std::uint32_t open, Nesting& nesting);
+// expr as parse_expr reads it, without describing an invisible group that is
+// the whole of it (kind Group, `literal` npos): how the group analysis reads
+// a group's contents, level by level in a loop.
+Expr parse_expr_undescribed(ParseStream& in, Nesting& nesting);
 
 }  // namespace tarnel::syntax

@@ -46,37 +46,18 @@ bool is_edition_2015_word(Keyword word) {
   return word == Keyword::Async || word == Keyword::Await || word == Keyword::Dyn || word == Keyword::Try;
 }
 
-bool is_identifier(Keyword word) { return word == Keyword::None || is_edition_2015_word(word); }
+bool is_name(Keyword word) { return word == Keyword::None || is_edition_2015_word(word); }
 
-bool is_plain_ident(const Token& token) {
-  return token.kind == TokenKind::Ident && is_identifier(keyword_of(token.text));
-}
+bool is_plain_ident(const Token& token) { return token.kind == TokenKind::Ident && is_name(keyword_of(token.text)); }
 
 bool is_path_segment(const Token& token) {
   if (token.kind != TokenKind::Ident) return false;
   Keyword keyword = keyword_of(token.text);
-  return is_identifier(keyword) || keyword == Keyword::PathKeyword;
+  return is_name(keyword) || keyword == Keyword::PathKeyword;
 }
 
 bool is_underscore(const Token& token) {
   return (token.kind == TokenKind::Ident || token.kind == TokenKind::Punct) && token.text == "_";
-}
-
-bool can_begin_expr(const ParseStream& in, std::uint32_t at) {
-  if (at == npos || at >= in.end()) return false;
-  const Token& t = in.token(at);
-  switch (t.kind) {
-    case TokenKind::Literal:
-    case TokenKind::Open: return true;
-    case TokenKind::Close: return false;
-    case TokenKind::Ident: return keyword_of(t.text) != Keyword::Other;
-    case TokenKind::Punct: {
-      Str op = in.op_at(at);
-      return op == "!" || op == "-" || op == "*" || op == "&" || op == "&&" || op == "|" || op == "||" || op == ".." ||
-             op == "..=" || op == "<" || op == "<<" || op == "::" || op == "#" || op == "'";
-    }
-  }
-  return false;
 }
 
 }  // namespace tarnel::syntax

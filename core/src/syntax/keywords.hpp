@@ -1,10 +1,10 @@
-// The host language's reserved words, and which tokens can begin an
-// expression.
+// The host language's reserved words, and what they make of a word.
 #pragma once
 
 #include <cstdint>
 
-#include "syntax/parse_stream.hpp"
+#include "base/str.hpp"
+#include "base/token.hpp"
 
 namespace tarnel::syntax {
 
@@ -47,8 +47,9 @@ enum class Keyword : std::uint8_t {
 
 Keyword keyword_of(Str word);
 
-// Whether `word` names things, as an identifier or as one of edition 2015.
-bool is_identifier(Keyword word);
+// Whether a word that keyword_of classes as `word` names things: it is no
+// keyword, or a keyword only from edition 2018 on.
+bool is_name(Keyword word);
 
 // `async`, `await`, `dyn` or `try`: names in edition 2015, keywords later.
 bool is_edition_2015_word(Keyword word);
@@ -61,9 +62,5 @@ bool is_path_segment(const Token& token);
 
 // `_`, however the host spells it.
 bool is_underscore(const Token& token);
-
-// Whether the raw token at `at` can begin an expression, as the compiler
-// decides whether `return`, `break` or a range has an operand.
-bool can_begin_expr(const ParseStream& in, std::uint32_t at);
 
 }  // namespace tarnel::syntax

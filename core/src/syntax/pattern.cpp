@@ -14,6 +14,7 @@
 
 #include "syntax/attribute.hpp"
 #include "syntax/expr.hpp"
+#include "syntax/group_analysis.hpp"
 #include "syntax/keywords.hpp"
 #include "syntax/path.hpp"
 
@@ -30,25 +31,15 @@ class PatParser {
   // pattern: '|'? pat_no_top_alt ('|' pat_no_top_alt)*
   // A `|` that begins `||` or `|=` does not continue the pattern.
   Pat top() {
-    std::uint32_t begin = in_.peek_index();
-    bool leading = false;
-    Str op = in_.peek_op();
-    if (op == "|") {
-      in_.advance();
-      leading = true;
-    } else if (op == "||") {
-      in_.fail_expected("a pattern");
-    }
+    if (in_.peek_op() == "||") in_.fail_expected("a pattern");
+    Eaten leading = in_.eat_op("|");
     Pat first = no_top_alt(/*allow_range=*/true);
     if (!leading && in_.peek_op() != "|") return first;
     Pat alternatives;
     alternatives.kind = PatKind::Or;
-    alternatives.begin = leading ? begin : first.begin;
+    alternatives.begin = leading ? leading.index : first.begin;
     alternatives.alternatives.push_back(std::move(first));
-    while (in_.peek_op() == "|") {
-      in_.advance();
-      alternatives.alternatives.push_back(no_top_alt(/*allow_range=*/true));
-    }
+    while (in_.eat_op("|")) alternatives.alternatives.push_back(no_top_alt(/*allow_range=*/true));
     alternatives.end = alternatives.alternatives.back().end;
     return alternatives;
   }
@@ -60,23 +51,21 @@ class PatParser {
     if (t == nullptr) in_.fail_expected("a pattern");
     std::uint32_t begin = in_.peek_index();
     if (t->is_punct('&')) {
-      while (in_.peek_punct('&')) {
-        in_.advance();
-        if (in_.peek_ident("mut")) in_.advance();
-      }
+      while (in_.eat_punct('&')) in_.eat_word("mut");
       no_top_alt(/*allow_range=*/false);
-      return shell(PatKind::Reference, begin);
+      return pat_to_here(PatKind::Reference, begin);
     }
-    if (t->is_ident("box")) {
-      in_.advance();
+    if (in_.eat_word("box")) {
       no_top_alt(/*allow_range=*/false);
-      return shell(PatKind::Box, begin);
+      return pat_to_here(PatKind::Box, begin);
     }
     return simple(begin, allow_range);
   }
 
  private:
-  Pat shell(PatKind kind, std::uint32_t begin) const {
+  // A pattern of `kind` from `begin` to where the stream is, with no parts of
+  // its own recorded.
+  Pat pat_to_here(PatKind kind, std::uint32_t begin) const {
     Pat p;
     p.kind = kind;
     p.begin = begin;
@@ -87,7 +76,7 @@ class PatParser {
   // A range end can begin here: a literal, `-`, a path, `const`, or an
   // invisible group standing for an expression.
   bool range_end_follows() const {
-    const Token* raw = in_.peek_raw();
+    const Token* raw = in_.raw().peek();
     if (raw != nullptr && raw->is_open(Delimiter::None)) return true;
     const Token* t = in_.peek();
     if (t == nullptr) return false;
@@ -99,11 +88,7 @@ class PatParser {
 
   // range_end: literal | '-' literal | 'const' block | path | invisible group
   Expr range_end() {
-    const Token* raw = in_.peek_raw();
-    if (raw != nullptr && raw->is_open(Delimiter::None)) {
-      std::uint32_t open = in_.advance_raw();
-      return group_expr(in_, open, nesting_);
-    }
+    if (Eaten open = in_.raw().eat_open(Delimiter::None)) return group_expr(in_, open.index, nesting_);
     const Token* t = in_.peek();
     if (t == nullptr) in_.fail_expected("a pattern");
     std::uint32_t begin = in_.peek_index();
@@ -117,8 +102,7 @@ class PatParser {
       in_.expect_negative_literal();
       return Expr{ExprKind::Plain, begin, in_.position()};
     }
-    if (t->is_ident("const")) {
-      in_.advance();
+    if (in_.eat_word("const")) {
       in_.expect_open(Delimiter::Brace);
       return Expr{ExprKind::BlockLike, begin, in_.position()};
     }
@@ -132,8 +116,7 @@ class PatParser {
   // Called with the operator next; `lo` is the start already read, or null.
   Pat range(std::uint32_t begin, const Expr* lo) {
     std::uint32_t op_index = in_.peek_index();
-    Str op = in_.peek_op();
-    in_.advance(op.size());
+    Str op = in_.advance_op();
     Pat p;
     p.kind = PatKind::Range;
     p.begin = begin;
@@ -157,22 +140,19 @@ class PatParser {
   // Behind `&` or `box` (!allow_range), nothing before a range operator is its start.
   Pat simple(std::uint32_t begin, bool allow_range) {
     // A `$e:expr` fragment before a range operator is the range's start.
-    const Token* raw = in_.peek_raw();
-    if (raw != nullptr && raw->is_open(Delimiter::None)) {
-      std::uint32_t open = in_.peek_raw_index();
-      if (allow_range && is_range_op(in_.op_at(raw->partner + 1))) {
-        in_.advance_raw();
-        Expr lo = group_expr(in_, open, nesting_);
-        return range(open, &lo);
-      }
+    const Token* raw = in_.raw().peek();
+    if (allow_range && raw != nullptr && raw->is_open(Delimiter::None) && is_range_op(in_.op_at(raw->partner + 1))) {
+      std::uint32_t open = in_.raw().advance();
+      Expr lo = group_expr(in_, open, nesting_);
+      return range(open, &lo);
     }
     const Token& t = *in_.peek();
     Str op = in_.peek_op();
     if (is_range_op(op)) {
       // `..` alone is the rest pattern; before a range end it is `..hi`.
-      if (op == ".." && !followed_by_range_end(op.size())) {
-        in_.advance(op.size());
-        return shell(PatKind::Rest, begin);
+      if (op == ".." && !followed_by_range_end()) {
+        in_.advance_op();
+        return pat_to_here(PatKind::Rest, begin);
       }
       return range(begin, nullptr);
     }
@@ -181,29 +161,28 @@ class PatParser {
     }
     if (is_underscore(t)) {
       in_.advance();
-      return shell(PatKind::Wild, begin);
+      return pat_to_here(PatKind::Wild, begin);
     }
     if (t.kind == TokenKind::Open) {
       std::uint32_t open = in_.advance();
       if (t.delimiter == Delimiter::Bracket) {
         elements(open);
-        return shell(PatKind::Slice, begin);
+        return pat_to_here(PatKind::Slice, begin);
       }
       if (t.delimiter == Delimiter::Parenthesis) {
         Elements list = elements(open);
         bool paren = list.count == 1 && !list.trailing_comma && !list.only_rest;
-        return shell(paren ? PatKind::Paren : PatKind::Tuple, begin);
+        return pat_to_here(paren ? PatKind::Paren : PatKind::Tuple, begin);
       }
       in_.fail_at(open, "expected a pattern");
     }
-    if (t.is_ident("const")) {
-      in_.advance();
+    if (in_.eat_word("const")) {
       in_.expect_open(Delimiter::Brace);
       if (allow_range && is_range_op(in_.peek_op())) {
         Expr lo{ExprKind::BlockLike, begin, in_.position()};
         return range(begin, &lo);
       }
-      return shell(PatKind::ConstBlock, begin);
+      return pat_to_here(PatKind::ConstBlock, begin);
     }
     if (t.is_ident("ref") || t.is_ident("mut")) return binding(begin);
     in_.step_into_invisible();
@@ -211,10 +190,10 @@ class PatParser {
     return path_pattern(begin, allow_range);
   }
 
-  // Whether a range end follows the `n` operator characters at the next position.
-  bool followed_by_range_end(std::size_t n) {
+  // Whether a range end follows the operator next.
+  bool followed_by_range_end() {
     std::uint32_t saved = in_.position();
-    in_.advance(n);
+    in_.advance_op();
     bool follows = range_end_follows();
     in_.seek(saved);
     return follows;
@@ -229,7 +208,7 @@ class PatParser {
       if (!negative) lo.literal = literal;
       return range(begin, &lo);
     }
-    Pat p = shell(PatKind::Literal, begin);
+    Pat p = pat_to_here(PatKind::Literal, begin);
     p.literal = literal;
     p.negative = negative;
     return p;
@@ -240,18 +219,16 @@ class PatParser {
     Pat p;
     p.kind = PatKind::Ident;
     p.begin = begin;
-    if (in_.peek_ident("ref")) p.ref_marker = in_.advance();
-    if (in_.peek_ident("mut")) p.mut_marker = in_.advance();
-    const Token* name = in_.peek();
-    if (name == nullptr || !is_plain_ident(*name)) in_.fail_expected("identifier");
-    p.ident = in_.advance();
+    p.ref_marker = in_.eat_word("ref").index;
+    p.mut_marker = in_.eat_word("mut").index;
+    p.ident = in_.expect_token(is_plain_ident, "identifier");
     subpattern(p);
     return p;
   }
 
+  // subpattern: ('@' pat_no_top_alt)?   the rest of a binding
   void subpattern(Pat& p) {
-    if (in_.peek_op() == "@") {
-      in_.advance();
+    if (in_.eat_op("@")) {
       no_top_alt(/*allow_range=*/true);
       p.has_subpattern = true;
     }
@@ -261,18 +238,17 @@ class PatParser {
   // path_pattern: path ( '(' elements ')' | '{' fields '}' | '!' group | range )?
   // A lone identifier is a binding.
   Pat path_pattern(std::uint32_t begin, bool allow_range) {
-    std::uint32_t first = in_.peek_raw_index();
+    std::uint32_t first = in_.raw().peek_index();
     PathShape shape = skip_path(in_, PathStyle::Expr, nesting_);
-    const Token* next = in_.peek_raw();
-    if (next != nullptr && next->is_open(Delimiter::Parenthesis)) {
-      elements(in_.advance_raw());
-      return shell(PatKind::TupleStruct, begin);
+    if (Eaten open = in_.raw().eat_open(Delimiter::Parenthesis)) {
+      elements(open.index);
+      return pat_to_here(PatKind::TupleStruct, begin);
     }
-    if (next != nullptr && next->is_open(Delimiter::Brace)) {
-      fields(in_.advance_raw());
-      return shell(PatKind::Struct, begin);
+    if (Eaten open = in_.raw().eat_open(Delimiter::Brace)) {
+      fields(open.index);
+      return pat_to_here(PatKind::Struct, begin);
     }
-    if (skip_macro_args(in_)) return shell(PatKind::Macro, begin);
+    if (skip_macro_args(in_)) return pat_to_here(PatKind::Macro, begin);
     if (allow_range && is_range_op(in_.peek_op())) {
       Expr lo{ExprKind::Plain, begin, in_.position()};
       return range(begin, &lo);
@@ -285,7 +261,7 @@ class PatParser {
       subpattern(p);
       return p;
     }
-    return shell(PatKind::Path, begin);
+    return pat_to_here(PatKind::Path, begin);
   }
 
   struct Elements {
@@ -330,14 +306,12 @@ class PatParser {
         inner.expect_op(":");
         PatParser(inner, nesting_).top();
       } else {
-        if (inner.peek_ident("box")) inner.advance();
+        inner.eat_word("box");
         PatParser field(inner, nesting_);
-        if (inner.peek_ident("ref") || inner.peek_ident("mut")) {
+        if (inner.peek_word("ref") || inner.peek_word("mut")) {
           field.binding(inner.peek_index());
         } else {
-          const Token* name = inner.peek();
-          if (name == nullptr || !is_plain_ident(*name)) inner.fail_expected("identifier");
-          inner.advance();
+          inner.expect_token(is_plain_ident, "identifier");
         }
       }
       if (inner.at_end()) break;

@@ -1,6 +1,8 @@
 // The glued punctuation table; see punct.hpp.
 #include "syntax/punct.hpp"
 
+#include "base/assert.hpp"
+
 namespace tarnel::syntax {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr Str glued_tokens[] = {
 }  // namespace
 
 Str glued_punct(const TokenList& tokens, std::uint32_t at, std::uint32_t end) {
+  TARNEL_ASSERT(at < end && end <= tokens.size(), "glued_punct() at a token before `end`, within the list");
   const Token& first = tokens[at];
   if (first.kind != TokenKind::Punct) return {};
   if (!first.joint || at + 1 >= end || tokens[at + 1].kind != TokenKind::Punct) return first.text;
