@@ -8,6 +8,7 @@
 #include "syntax/arm.cpp"
 #include "syntax/attribute.cpp"
 #include "syntax/expr.cpp"
+#include "syntax/group_analysis.cpp"
 #include "syntax/keywords.cpp"
 #include "syntax/literal.cpp"
 #include "syntax/parse_stream.cpp"
