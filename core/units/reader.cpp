@@ -1,5 +1,5 @@
-// The core's first part, compiled at the same time as the second, which takes
-// about as long: the shared vocabulary and the Rust reader, less the patterns.
+// The shared vocabulary and the Rust reader, less the patterns: compiled at
+// the same time as macros.cpp, which takes about as long.
 #include "base/assert.cpp"
 #include "base/error.cpp"
 #include "base/text.cpp"

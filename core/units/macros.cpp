@@ -1,5 +1,5 @@
-// The core's second part: the patterns, the macros and their entry point,
-// and the mark that names the C++ library of the headers it took.
+// The patterns, the macros and their entry point, and the mark that names
+// the C++ library of the headers it took: compiled beside reader.cpp.
 #include "frame/compile_error.cpp"
 #include "frame/frame.cpp"
 #include "headers_mark.inc"
