@@ -113,14 +113,9 @@ pub fn compare(name: &str, edition: &str, prelude: &str, cases: &[(String, &str,
     let mut differences = Vec::new();
     for (case, lines) in cases.iter().zip(&lines) {
         let (plain, dispatched) = (in_lines(&lines.plain), in_lines(&lines.dispatched));
-        for message in &dispatched {
-            if !plain.contains(message) {
-                differences.push(format!("{}: only match_byte! draws {message}", case.0));
-            }
-        }
-        for message in &plain {
-            if !dispatched.contains(message) {
-                differences.push(format!("{}: only the plain match draws {message}", case.0));
+        for (form, these, others) in [("match_byte!", &dispatched, &plain), ("the plain match", &plain, &dispatched)] {
+            for message in these.iter().filter(|message| !others.contains(message)) {
+                differences.push(format!("{}: only {form} draws {message}", case.0));
             }
         }
     }

@@ -55,6 +55,30 @@ Text cases_declaration(const CaseTable& table) {
   return text;
 }
 
+// The user's binding as written: its markers and its name, their own tokens.
+void copy_binding(const Binding& binding, TokenSink& out) {
+  if (binding.ref_marker != syntax::npos) out.copy(binding.ref_marker);
+  if (binding.mut_marker != syntax::npos) out.copy(binding.mut_marker);
+  out.copy(binding.ident);
+}
+
+// The pattern that takes the byte: the expansion's name, and the user's
+// binding beside it. The expansion's name comes first, which the compiler's
+// check of unused bindings needs, except that `ref mut x` must borrow before
+// the byte is copied beside it.
+void emit_byte_pattern(const Binding& binding, TokenSink& out) {
+  if (binding && binding.ref_marker != syntax::npos && binding.mut_marker != syntax::npos) {
+    copy_binding(binding, out);
+    out.punct('@');
+    out.ident("__byte");
+    return;
+  }
+  out.ident("__byte");
+  if (!binding) return;
+  out.punct('@');
+  copy_binding(binding, out);
+}
+
 }  // namespace
 
 void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
@@ -109,18 +133,7 @@ void expand(const MatchByte& input, const TokenList& tokens, TokenSink& out) {
   out.close();
   out.source(".0");
   out.open(Delimiter::Brace);
-  // The expansion's name comes first, which the compiler's check of unused
-  // bindings needs, except that `ref mut x` must borrow before the byte is
-  // copied beside it.
-  const bool by_mut_ref = binding.ref_marker != syntax::npos && binding.mut_marker != syntax::npos;
-  if (!by_mut_ref) out.ident("__byte");
-  if (binding) {
-    if (!by_mut_ref) out.punct('@');
-    if (binding.ref_marker != syntax::npos) out.copy(binding.ref_marker);
-    if (binding.mut_marker != syntax::npos) out.copy(binding.mut_marker);
-    out.copy(binding.ident);
-    if (by_mut_ref) out.source("@ __byte");
-  }
+  emit_byte_pattern(binding, out);
   out.puncts("=>");
   out.source("match __CASES[__byte as usize]");
   out.open(Delimiter::Brace);
