@@ -75,7 +75,7 @@ pub fn first_set(var: &str, target: &str, host: &str) -> Option<(String, String)
 /// at once where cargo allows a job for each. `WHOLE` includes them all, for
 /// a build of fewer jobs. One part includes the headers' mark, a string that
 /// names the C++ library whose headers it took.
-pub const PARTS: [&str; 2] = ["reader.cpp", "macros.cpp"];
+pub const PARTS: [&str; 2] = ["macros.cpp", "reader.cpp"];
 pub const WHOLE: &str = "whole.cpp";
 
 /// Whether `archive` was compiled with the headers of the C++ library that
